@@ -1,0 +1,34 @@
+#include "util/xml/xml_encoding_handler.h"
+
+#include <string_view>
+#include <utility>
+
+#include "util/letter_case.h"
+#include "util/text.h"
+
+namespace tesk::util::xml {
+namespace {
+
+std::string comparableName(std::string_view encoding) {
+    return std::string(utf8str::trim(utf8str::toLower(encoding), " \t\r\n"));
+}
+
+}  // namespace
+
+XmlEncodingHandler::XmlEncodingHandler(std::string expectedEncoding, xercesc::XMLTranscoder& transcoder)
+    : transcoder_(transcoder), expectedEncoding_(std::move(expectedEncoding)) {}
+
+void XmlEncodingHandler::XMLDecl(const XMLCh* /*version*/, const XMLCh* encoding, const XMLCh* /*standalone*/,
+                                 const XMLCh* /*actualEncoding*/) {
+    encodingDeclared_ = encoding != nullptr && *encoding != 0;
+    if (!encodingDeclared_ || expectedEncoding_.empty()) {
+        return;
+    }
+    declaredEncoding_ = transcodeToUtf8(encoding, transcoder_);
+    if (comparableName(declaredEncoding_) != comparableName(expectedEncoding_)) {
+        throw WrongEncodingException("Falsches Encoding der XML-Daten: \"" + declaredEncoding_
+                                     + "\". Erwartetes Encoding ist \"" + expectedEncoding_ + '"');
+    }
+}
+
+}  // namespace tesk::util::xml
