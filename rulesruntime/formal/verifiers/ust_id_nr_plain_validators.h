@@ -1,0 +1,15 @@
+// The countries whose VAT identification numbers have one form and one check.
+// The validators are constants, which the registry hands out and threads may share.
+#pragma once
+
+#include <span>
+
+#include "rulesruntime/formal/verifiers/ust_id_nr_validator.h"
+
+namespace vestrarules_54_0 {
+
+[[nodiscard]] std::span<const IUstIdNrValidator* const> getPlainUstIdNrValidators();
+
+[[nodiscard]] const IUstIdNrValidator& getGermanValidatorWithLeadingZero();
+
+}  // namespace vestrarules_54_0

@@ -1,0 +1,228 @@
+#include "rulesruntime/formal_check.h"
+
+#include <algorithm>
+
+#include "rulesruntime/feld_werte_iterator_wrapper.h"
+#include "rulesruntime/formal/darstellungs_information.h"
+#include "rulesruntime/formal/format_definition_string.h"
+#include "rulesruntime/runtime_state.h"
+#include "rulesruntime/text_functions.h"
+#include "rulesruntime/validation_logger.h"
+
+namespace vestrarules_54_0 {
+namespace {
+
+/// In code points; a text of this length is already too long.
+constexpr std::int32_t kTextLimit = 100'000;
+
+bool skipsFormalCheck(const IFormatDefinition* format) {
+    return format != nullptr && format->getFieldTypeCode() == FormatTyp::String
+           && static_cast<const FormatDefinitionString*>(format)->skipsFormalCheck();
+}
+
+/// The errors for an index on one side of its range, by the layer that it stands on.
+struct IndexErrors {
+    FormalErrorId first;
+    FormalErrorId between;
+    FormalErrorId last;
+
+    FormalErrorId at(std::size_t position, std::size_t count) const {
+        if (position == 0) {
+            return first;
+        }
+        return position + 1 == count ? last : between;
+    }
+};
+
+constexpr IndexErrors kTooSmall{FormalErrorId::ZuKleineLfdNummer, FormalErrorId::ZuKleineKontextnummer,
+                                FormalErrorId::ZuKleineZeile};
+constexpr IndexErrors kTooLarge{FormalErrorId::ZuGrosseLfdNummer, FormalErrorId::ZuGrosseKontextnummer,
+                                FormalErrorId::ZuGrosseZeile};
+
+FormalErrorId deliveryError(std::int32_t lieferung, std::int32_t maxUsb) {
+    if (maxUsb == IndexCode::kNone) {
+        return lieferung == IndexCode::kNone ? FormalErrorId::None : FormalErrorId::UsbAngegebenBeiMaxUsbNull;
+    }
+    if (lieferung == IndexCode::kNone) {
+        return FormalErrorId::KeinUsbAngegeben;
+    }
+    if (lieferung < 1) {
+        return FormalErrorId::ZuKleinerUsb;
+    }
+    return lieferung > maxUsb ? FormalErrorId::ZuGrosserUsb : FormalErrorId::None;
+}
+
+}  // namespace
+
+FormalCheck::FormalCheck(const IMetaDataValidierung& meta, RuntimeState& store, IErgebnis& results,
+                         const FormalReporter& reporter, ValidationLogger& logger, IDefdatenSteuernummer* defdaten)
+    : meta_(meta),
+      store_(store),
+      results_(results),
+      reporter_(reporter),
+      logger_(logger),
+      defdaten_(defdaten),
+      characters_(meta.getErlaubteZeichenbereiche(), meta.getErlaubteZeichenfolgen(),
+                  meta.isZeichenpruefungAbgeschaltet()) {}
+
+std::int32_t FormalCheck::run() {
+    const FormElement* element = nullptr;
+    for (FeldWerteIteratorWrapper values(&logger_.getLogger(), store_.data().createIterator()); values.isValid();
+         values.next()) {
+        const IIdentifier& identifier = values.current();
+        // The values of one path follow one another.
+        if (element == nullptr || element->path != identifier.getPath()) {
+            element = meta_.findElement(identifier.getPath());
+        }
+        if (element != nullptr && element->isField) {
+            checkField(*element, identifier, values.getWert());
+        } else if (element != nullptr && !meta_.isNichtZ47DV()) {
+            checkGroup(*element, identifier, values.getWert());
+        } else {
+            store_.addUndefinedField(identifier);
+        }
+    }
+    storeDeliveries();
+    store_.addIndexFieldDefaults();
+    store_.markRejectedPresent();
+    reportUndefinedFields();
+    return keptFindings_;
+}
+
+void FormalCheck::checkField(const FormElement& field, const IIdentifier& identifier, std::string_view text) {
+    if (!checkIndices(field, identifier) || !checkDelivery(field, identifier)) {
+        return;
+    }
+    if (logger_.isTraceEnabled()) {
+        logger_.trace("Field == " + store_.data().getIdentifierText(identifier));
+    }
+    if (skipsFormalCheck(field.format)) {
+        collect(field, identifier, FormatDefinitionString::kUncheckedText, FormatDefinitionString::kUncheckedText);
+        return;
+    }
+    if (std::ssize(text) >= kTextLimit && utf8Length(text) >= kTextLimit) {
+        reporter_.report(identifier, FormalErrorId::WertZuLang);
+        store_.addRejected(identifier);
+        return;
+    }
+    std::string normalised;
+    if (text.find('\r') != std::string_view::npos) {
+        text = normalised = replaceAllOccurrences(text, "\r\n", "\n");
+    }
+    const ValidationOutcome outcome = checkValue(field.format, identifier, text);
+    if (outcome == ValidationOutcome::Invalid) {
+        store_.addRejected(identifier);
+        return;
+    }
+    keptFindings_ += outcome == ValidationOutcome::InvalidButKept ? 1 : 0;
+    const auto converted = field.format != nullptr ? field.format->convertIfNeeded(text, store_.presentation(),
+                                                                                   Conversion::ToInternal, defdaten_)
+                                                   : std::nullopt;
+    collect(field, identifier, text, converted ? *converted : text);
+}
+
+void FormalCheck::checkGroup(const FormElement& group, const IIdentifier& identifier, std::string_view text) {
+    if (checkIndices(group, identifier) && !text.empty()) {
+        collect(group, identifier, text, text);
+    }
+}
+
+bool FormalCheck::checkIndices(const FormElement& element, const IIdentifier& identifier) const {
+    const IndexSpan indices = identifier.getIndices();
+    const IndexVector& limits = element.maxIndices;
+    if (indices.size() != limits.size()) {
+        reporter_.report(identifier, FormalErrorId::FalscheAnzahlIndices,
+                         {{"<fieldPathName>", identifier.getPath()},
+                          {"<numberOfIndicesSpecified>", std::to_string(indices.size())},
+                          {"<numberOfIndicesExpected>", std::to_string(limits.size())}});
+        return false;
+    }
+    const auto tooSmall = std::ranges::find_if(indices, [](std::int32_t index) { return index < 1; });
+    const auto faulty =
+        tooSmall != indices.end() ? tooSmall : std::ranges::mismatch(indices, limits, std::less_equal()).in1;
+    if (faulty == indices.end()) {
+        return true;
+    }
+    const auto position = static_cast<std::size_t>(faulty - indices.begin());
+    reporter_.report(identifier, (faulty == tooSmall ? kTooSmall : kTooLarge).at(position, indices.size()),
+                     {{"<groupName>", getPathPrefix(identifier.getPath(), position)},
+                      {"<groupIndexSpecified>", std::to_string(*faulty)},
+                      {"<maxGroupIndex>", std::to_string(limits[position])}});
+    return false;
+}
+
+bool FormalCheck::checkDelivery(const FormElement& field, const IIdentifier& identifier) const {
+    const FormalErrorId error = deliveryError(identifier.getLieferung(), field.maxUsb);
+    if (error != FormalErrorId::None) {
+        reporter_.report(identifier, error);
+    }
+    return error == FormalErrorId::None;
+}
+
+ValidationOutcome FormalCheck::checkValue(const IFormatDefinition* format, const IIdentifier& identifier,
+                                          std::string_view text) const {
+    const auto reject = [&](FormalErrorId error) {
+        reporter_.report(identifier, error);
+        return ValidationOutcome::Invalid;
+    };
+    if (text.empty()) {
+        return reject(FormalErrorId::FeldLeer);
+    }
+    if (!passesCharacterTest(format, text)) {
+        return reject(FormalErrorId::ZeichenNichtImZeichensatz);
+    }
+    if (startsWithBlank(text)) {
+        return reject(FormalErrorId::FuehrendesBlank);
+    }
+    if (endsWithBlank(text)) {
+        return reject(FormalErrorId::NachfolgendesBlank);
+    }
+    if (format == nullptr) {
+        return ValidationOutcome::Valid;
+    }
+    return format->validate({.value = text,
+                             .identifier = identifier,
+                             .ergebnis = results_,
+                             .reportSuppressed = !reporter_.errorRulesSelected(),
+                             .darstellung = store_.presentation(),
+                             .defdaten = defdaten_,
+                             .logger = logger_,
+                             .daten = store_.data()});
+}
+
+// The display texts of an enumeration need not keep to the character set.
+bool FormalCheck::passesCharacterTest(const IFormatDefinition* format, std::string_view text) const {
+    return characters_.test(text)
+           || (store_.presentation().konvertiereEnumerationen() && format != nullptr
+               && format->getFeldtyp() == "Enumeration");
+}
+
+void FormalCheck::collect(const FormElement& element, const IIdentifier& identifier, std::string_view deliveredText,
+                          std::string_view internalText) {
+    if (element.maxUsb == IndexCode::kNone) {
+        store_.storeValue(element, IndexCode::kNone, identifier.getIndices(), deliveredText, internalText);
+        return;
+    }
+    const RtInternalIdentifier internal(element, identifier.getLieferung(), IndexVector(identifier.getIndices()));
+    if (deliveries_.try_emplace(internal, deliveredText, internalText).second && element.isField) {
+        store_.deliveryMap().registerValue(internal, internalText);
+    }
+}
+
+void FormalCheck::storeDeliveries() {
+    for (const auto& [delivered, texts] : deliveries_) {
+        store_.storeValue(delivered.getElement(), store_.deliveryMap().internalOf(delivered), delivered.getIndices(),
+                          texts.first, texts.second);
+    }
+}
+
+void FormalCheck::reportUndefinedFields() const {
+    for (const auto& [path, identifier] : store_.undefinedFields()) {
+        const IndexVector anywhere = IndexVector::filled(identifier.getIndices().size(), IndexCode::kAny);
+        const bool hasDelivery = identifier.getLieferung() != IndexCode::kNone;
+        reporter_.report(IdentifierView(path, anywhere, hasDelivery ? IndexCode::kAny : IndexCode::kNone),
+                         FormalErrorId::FeldUnbekannt);
+    }
+}
+
+}  // namespace vestrarules_54_0
