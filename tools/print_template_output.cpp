@@ -102,14 +102,24 @@ private:
         xml_.writeEndElement();
     }
 
+    /// Sums need none, nor does a lone line that begins with the same words.
+    bool needsSubheading(const Element& group) const {
+        const std::vector<const Element*> children = form_.childrenOf(group);
+        const bool speaksForItself =
+            children.size() == 1 && children[0]->isField() && children[0]->caption.starts_with(group.caption);
+        return group.caption != kSums && group.caption != kTotal && !speaksForItself;
+    }
+
     void writeHeading(const Element& group, std::size_t level) {
         if (isItemList(group)) {
             writeStaticText(hasShortItems(group) ? "postenNummer" : "postenNummerMitAngaben",
                             concat("$#", group.path, "$."), false);
-        } else if (group.caption != kSums && group.caption != kTotal) {
+        } else if (level <= 2 ? group.caption != kTotal : needsSubheading(group)) {
             std::string heading = group.caption;
             for (const Element* key : form_.indexFieldsOf(group)) {
-                heading += concat(" (", key->name, " Nummer $", key->name, ".Wert$)");
+                // Right after the annex's short name, where the head of a page does not cut it off.
+                heading.insert(std::min(heading.find(':'), heading.size()),
+                               concat(" (", key->name, " Nummer $", key->name, ".Wert$)"));
             }
             writeStaticText("ueberschrift_" + std::to_string(std::min(level, kDeepestHeadingLevel)), heading,
                             level > 2);

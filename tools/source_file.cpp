@@ -1,11 +1,11 @@
 #include "tools/source_file.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <fstream>
 #include <sstream>
 
+#include "util/ascii.h"
 #include "util/text.h"
 
 namespace tesk::tools {
@@ -60,9 +60,8 @@ std::int32_t parseInteger(std::string_view text, const Location& where) {
 }
 
 void requireIdentifier(std::string_view name, const Location& where) {
-    const auto isLetter = [](unsigned char c) { return std::isalpha(c) != 0; };
-    const auto isNamePart = [](unsigned char c) { return std::isalnum(c) != 0 || c == '_'; };
-    if (name.empty() || !isLetter(static_cast<unsigned char>(name.front())) || !std::ranges::all_of(name, isNamePart)) {
+    const auto isNamePart = [](char c) { return util::ascii::isAlphanumeric(c) || c == '_'; };
+    if (name.empty() || !util::ascii::isLetter(name.front()) || !std::ranges::all_of(name, isNamePart)) {
         throw DescriptionError(where, "'" + std::string(name) + "' is not a name of letters, digits and underscores");
     }
 }

@@ -1,0 +1,55 @@
+#include "host/components.h"
+
+#include <memory>
+
+#include "host/file_system_object.h"
+#include "hostapi/components.h"
+
+namespace tesk::host {
+
+using namespace plugin2::iface;
+
+namespace {
+
+thread_local IHostLogger* currentLogger = nullptr;
+
+IHostLogger* getLogger() {
+    return currentLogger;
+}
+
+IEinstellungen* getSettings(IPluginContext& context) {
+    return &dynamic_cast<HostContext&>(context).getSettings();
+}
+
+std::unique_ptr<IFileSystemObject> createFileSystemObject(IPluginContext& /*context*/) {
+    return std::make_unique<FileSystemObject>();
+}
+
+}  // namespace
+
+HostContext::HostContext(Settings settings) : settings_(std::move(settings)) {}
+
+LogScope::LogScope(IHostLogger& logger) : outer_(std::exchange(currentLogger, &logger)) {}
+
+LogScope::~LogScope() {
+    currentLogger = outer_;
+}
+
+}  // namespace tesk::host
+
+namespace tesk::plugin2::iface {
+
+FactoryFunc getFactoryFuncById(ComponentId id) {
+    switch (id) {
+        case ComponentId::Einstellungen:
+            return reinterpret_cast<FactoryFunc>(SettingsCreator{host::getSettings});
+        case ComponentId::FileSystemObject:
+            return reinterpret_cast<FactoryFunc>(ComponentCreator<IFileSystemObject>{host::createFileSystemObject});
+        case ComponentId::Logger:
+            return reinterpret_cast<FactoryFunc>(LoggerCreator{host::getLogger});
+        default:
+            return nullptr;
+    }
+}
+
+}  // namespace tesk::plugin2::iface

@@ -1,0 +1,33 @@
+#include "host/file_system_object.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "host/files.h"
+#include "util/tesk_exception.h"
+
+namespace tesk::host {
+
+using plugin2::iface::AccessMode;
+
+bool FileSystemObject::access(AccessMode mode) const {
+    return ::access(path_.c_str(), mode == AccessMode::Write ? W_OK : F_OK) == 0;
+}
+
+bool FileSystemObject::create() {
+    return OpenFile(path_, O_WRONLY | O_CREAT | O_EXCL).isOpen();
+}
+
+bool FileSystemObject::remove() {
+    return ::unlink(path_.c_str()) == 0;
+}
+
+std::optional<std::string> FileSystemObject::readFile() const {
+    try {
+        return host::readFile(path_);
+    } catch (const exception::TeskException&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace tesk::host

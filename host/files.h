@@ -1,0 +1,34 @@
+// Reads and writes whole files. Every failure is a `TeskException` that gives the system's reason.
+// The functions share nothing, so any thread may call them.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace tesk::host {
+
+/// Owns a file descriptor.
+class OpenFile {
+public:
+    /// `flags` are those of open(2). After a failure `errno` tells why.
+    OpenFile(const std::filesystem::path& path, int flags);
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    ~OpenFile();
+
+    bool isOpen() const { return descriptor_ >= 0; }
+    int get() const { return descriptor_; }
+
+private:
+    int descriptor_;
+};
+
+std::string readFile(const std::filesystem::path& path);
+std::string readStandardInput();
+
+/// Afterwards the file holds all of `content`, or after a failure is as it was. An existing file keeps its permissions,
+/// a link is followed, and a device or pipe is simply written to.
+void replaceFile(const std::filesystem::path& path, std::string_view content);
+
+}  // namespace tesk::host

@@ -1,0 +1,63 @@
+#include "host/files.h"
+
+#include <csignal>
+#include <iterator>
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include "tests/host/scratch_directory.h"
+#include "util/tesk_exception.h"
+
+namespace tesk::host {
+namespace {
+
+namespace fs = std::filesystem;
+using exception::TeskException;
+
+/// Makes the disk look full after a few bytes.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
+        ::getrlimit(RLIMIT_FSIZE, &before_);
+        const rlimit limit{bytes, before_.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, handler_);
+    }
+
+private:
+    rlimit before_{};
+    sighandler_t handler_;
+};
+
+TEST(ReplaceFile, KeepsPermissionsAndLinks) {
+    const ScratchDirectory directory;
+    const fs::perms ownerOnly = fs::perms::owner_read | fs::perms::owner_write;
+    replaceFile(directory / "file", "a longer first content");
+    fs::permissions(directory / "file", ownerOnly);
+    fs::create_symlink("file", directory / "link");
+
+    replaceFile(directory / "link", "second");
+
+    EXPECT_EQ(readFile(directory / "file"), "second");
+    EXPECT_EQ(fs::status(directory / "file").permissions(), ownerOnly);
+    EXPECT_TRUE(fs::is_symlink(directory / "link"));
+}
+
+TEST(ReplaceFile, LeavesNoTraceOfAFailure) {
+    const ScratchDirectory directory;
+    replaceFile(directory / "existing", "old");
+    {
+        const FileSizeLimit limit(4);
+        EXPECT_THROW(replaceFile(directory / "existing", "more than fits"), TeskException);
+        EXPECT_THROW(replaceFile(directory / "new", "more than fits"), TeskException);
+    }
+    EXPECT_EQ(readFile(directory / "existing"), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(directory.path()), {}), 1);
+}
+
+}  // namespace
+}  // namespace tesk::host
