@@ -193,7 +193,7 @@ std::vector<IndexRange> resolveLayerSpec(std::span<const IndexRange> ranges, Ind
 }
 
 RtInternalIdentifier createIdentifier(const FieldRef& reference, const IterationState& state) {
-    const IterationState& at = reference.usesContext() && state.getContext() != nullptr ? *state.getContext() : state;
+    const IterationState& at = state.selfOrContext(reference.usesContext());
     IndexVector indices = reference.getLowerBounds();
     bool isSemantic = false;
     for (std::size_t layer = 0; layer < indices.size(); ++layer) {

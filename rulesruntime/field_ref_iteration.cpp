@@ -31,8 +31,7 @@ FieldRefIteration::FieldRefIteration(const RtInternalIdentifier& identifier, con
       isField_(element_->isField) {}
 
 RtInternalIdentifier FieldRefIteration::firstIdentifier() const {
-    const IterationState* context = usesContext_ ? state_.getContext() : nullptr;
-    return identifierAt(IterationDomainIterator(domain_).next(), context != nullptr ? *context : state_);
+    return identifierAt(IterationDomainIterator(domain_).next(), state_.selfOrContext(usesContext_));
 }
 
 RtInternalIdentifier FieldRefIteration::identifierAt(const IterationState& combination,

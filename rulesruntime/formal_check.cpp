@@ -5,6 +5,7 @@
 #include "rulesruntime/feld_werte_iterator_wrapper.h"
 #include "rulesruntime/formal/darstellungs_information.h"
 #include "rulesruntime/formal/format_definition_string.h"
+#include "rulesruntime/meta/meta_shortcuts.h"
 #include "rulesruntime/runtime_state.h"
 #include "rulesruntime/text_functions.h"
 #include "rulesruntime/validation_logger.h"
@@ -15,18 +16,13 @@ namespace {
 /// In code points; a text of this length is already too long.
 constexpr std::int32_t kTextLimit = 100'000;
 
-bool skipsFormalCheck(const IFormatDefinition* format) {
-    return format != nullptr && format->getFieldTypeCode() == FormatTyp::String
-           && static_cast<const FormatDefinitionString*>(format)->skipsFormalCheck();
-}
-
 /// The errors for an index on one side of its range, by the layer that it stands on.
 struct IndexErrors {
-    FormalErrorId first;
-    FormalErrorId between;
-    FormalErrorId last;
+    RuntimeFormalErrorEnum first;
+    RuntimeFormalErrorEnum between;
+    RuntimeFormalErrorEnum last;
 
-    FormalErrorId at(std::size_t position, std::size_t count) const {
+    RuntimeFormalErrorEnum at(std::size_t position, std::size_t count) const {
         if (position == 0) {
             return first;
         }
@@ -34,22 +30,23 @@ struct IndexErrors {
     }
 };
 
-constexpr IndexErrors kTooSmall{FormalErrorId::ZuKleineLfdNummer, FormalErrorId::ZuKleineKontextnummer,
-                                FormalErrorId::ZuKleineZeile};
-constexpr IndexErrors kTooLarge{FormalErrorId::ZuGrosseLfdNummer, FormalErrorId::ZuGrosseKontextnummer,
-                                FormalErrorId::ZuGrosseZeile};
+constexpr IndexErrors kTooSmall{RuntimeFormalErrorEnum::ZuKleineLfdNummer,
+                                RuntimeFormalErrorEnum::ZuKleineKontextnummer, RuntimeFormalErrorEnum::ZuKleineZeile};
+constexpr IndexErrors kTooLarge{RuntimeFormalErrorEnum::ZuGrosseLfdNummer,
+                                RuntimeFormalErrorEnum::ZuGrosseKontextnummer, RuntimeFormalErrorEnum::ZuGrosseZeile};
 
-FormalErrorId deliveryError(std::int32_t lieferung, std::int32_t maxUsb) {
+RuntimeFormalErrorEnum deliveryError(std::int32_t lieferung, std::int32_t maxUsb) {
     if (maxUsb == IndexCode::kNone) {
-        return lieferung == IndexCode::kNone ? FormalErrorId::None : FormalErrorId::UsbAngegebenBeiMaxUsbNull;
+        return lieferung == IndexCode::kNone ? RuntimeFormalErrorEnum::None
+                                             : RuntimeFormalErrorEnum::UsbAngegebenBeiMaxUsbNull;
     }
     if (lieferung == IndexCode::kNone) {
-        return FormalErrorId::KeinUsbAngegeben;
+        return RuntimeFormalErrorEnum::KeinUsbAngegeben;
     }
     if (lieferung < 1) {
-        return FormalErrorId::ZuKleinerUsb;
+        return RuntimeFormalErrorEnum::ZuKleinerUsb;
     }
-    return lieferung > maxUsb ? FormalErrorId::ZuGrosserUsb : FormalErrorId::None;
+    return lieferung > maxUsb ? RuntimeFormalErrorEnum::ZuGrosserUsb : RuntimeFormalErrorEnum::None;
 }
 
 }  // namespace
@@ -96,12 +93,12 @@ void FormalCheck::checkField(const FormElement& field, const IIdentifier& identi
     if (logger_.isTraceEnabled()) {
         logger_.trace("Field == " + store_.data().getIdentifierText(identifier));
     }
-    if (skipsFormalCheck(field.format)) {
+    if (skipsFormalCheck(field)) {
         collect(field, identifier, FormatDefinitionString::kUncheckedText, FormatDefinitionString::kUncheckedText);
         return;
     }
     if (std::ssize(text) >= kTextLimit && utf8Length(text) >= kTextLimit) {
-        reporter_.report(identifier, FormalErrorId::WertZuLang);
+        reporter_.report(identifier, RuntimeFormalErrorEnum::WertZuLang);
         store_.addRejected(identifier);
         return;
     }
@@ -131,7 +128,7 @@ bool FormalCheck::checkIndices(const FormElement& element, const IIdentifier& id
     const IndexSpan indices = identifier.getIndices();
     const IndexVector& limits = element.maxIndices;
     if (indices.size() != limits.size()) {
-        reporter_.report(identifier, FormalErrorId::FalscheAnzahlIndices,
+        reporter_.report(identifier, RuntimeFormalErrorEnum::FalscheAnzahlIndices,
                          {{"<fieldPathName>", identifier.getPath()},
                           {"<numberOfIndicesSpecified>", std::to_string(indices.size())},
                           {"<numberOfIndicesExpected>", std::to_string(limits.size())}});
@@ -152,30 +149,30 @@ bool FormalCheck::checkIndices(const FormElement& element, const IIdentifier& id
 }
 
 bool FormalCheck::checkDelivery(const FormElement& field, const IIdentifier& identifier) const {
-    const FormalErrorId error = deliveryError(identifier.getLieferung(), field.maxUsb);
-    if (error != FormalErrorId::None) {
+    const RuntimeFormalErrorEnum error = deliveryError(identifier.getLieferung(), field.maxUsb);
+    if (error != RuntimeFormalErrorEnum::None) {
         reporter_.report(identifier, error);
     }
-    return error == FormalErrorId::None;
+    return error == RuntimeFormalErrorEnum::None;
 }
 
 ValidationOutcome FormalCheck::checkValue(const IFormatDefinition* format, const IIdentifier& identifier,
                                           std::string_view text) const {
-    const auto reject = [&](FormalErrorId error) {
+    const auto reject = [&](RuntimeFormalErrorEnum error) {
         reporter_.report(identifier, error);
         return ValidationOutcome::Invalid;
     };
     if (text.empty()) {
-        return reject(FormalErrorId::FeldLeer);
+        return reject(RuntimeFormalErrorEnum::FeldLeer);
     }
     if (!passesCharacterTest(format, text)) {
-        return reject(FormalErrorId::ZeichenNichtImZeichensatz);
+        return reject(RuntimeFormalErrorEnum::ZeichenNichtImZeichensatz);
     }
     if (startsWithBlank(text)) {
-        return reject(FormalErrorId::FuehrendesBlank);
+        return reject(RuntimeFormalErrorEnum::FuehrendesBlank);
     }
     if (endsWithBlank(text)) {
-        return reject(FormalErrorId::NachfolgendesBlank);
+        return reject(RuntimeFormalErrorEnum::NachfolgendesBlank);
     }
     if (format == nullptr) {
         return ValidationOutcome::Valid;
@@ -221,7 +218,7 @@ void FormalCheck::reportUndefinedFields() const {
         const IndexVector anywhere = IndexVector::filled(identifier.getIndices().size(), IndexCode::kAny);
         const bool hasDelivery = identifier.getLieferung() != IndexCode::kNone;
         reporter_.report(IdentifierView(path, anywhere, hasDelivery ? IndexCode::kAny : IndexCode::kNone),
-                         FormalErrorId::FeldUnbekannt);
+                         RuntimeFormalErrorEnum::FeldUnbekannt);
     }
 }
 

@@ -18,8 +18,8 @@ void FormalReporter::reportFormalFindingQuietly(const IIdentifier& field, std::s
     reportFormalError(results_, key, field, insertFieldName(text, daten_, field), !errorRulesSelected_);
 }
 
-void FormalReporter::report(const IIdentifier& field, FormalErrorId id, MessageParameters parameters) const {
-    using enum FormalErrorId;
+void FormalReporter::report(const IIdentifier& field, RuntimeFormalErrorEnum id, MessageParameters parameters) const {
+    using enum RuntimeFormalErrorEnum;
     const std::string text = fillPlaceholders(getFormalErrorText(id), parameters);
     if (id == ZuKleineLfdNummer || id == ZuKleineKontextnummer || id == ZuKleineZeile || id == ZuKleinerUsb) {
         reportFormalFindingQuietly(field, getFormalErrorKey(id), text);

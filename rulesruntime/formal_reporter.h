@@ -19,7 +19,7 @@ public:
     /// Without a line in the log.
     void reportFormalFindingQuietly(const IIdentifier& field, std::string_view key, std::string_view text) const;
     /// With the catalogue's key and text. Indices below their range are reported quietly.
-    void report(const IIdentifier& field, FormalErrorId id, MessageParameters parameters = {}) const;
+    void report(const IIdentifier& field, RuntimeFormalErrorEnum id, MessageParameters parameters = {}) const;
 
 private:
     IErgebnis& results_;

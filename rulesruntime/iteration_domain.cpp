@@ -15,7 +15,7 @@ IterationDomain::IterationDomain(IndexVector start, IndexVector end, Groups sema
 
 IterationDomain IterationDomain::domainFor(const FieldRef& reference, const IterationState& state,
                                            RuntimeController& controller) {
-    const IterationState& at = reference.usesContext() && state.getContext() != nullptr ? *state.getContext() : state;
+    const IterationState& at = state.selfOrContext(reference.usesContext());
     IterationDomain domain = resolved(reference.getLowerBounds(), reference.getUpperBounds(), at);
     domain.filter_ = reference.getFilter();
     domain.filterController_ = &controller;

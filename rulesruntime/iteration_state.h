@@ -26,6 +26,10 @@ public:
     std::string_view getSemanticValue() const { return semanticValue_; }
     /// The state of the enclosing loop. Only the states that a filter tests have one.
     const IterationState* getContext() const { return context_; }
+    /// The state against which a reference is resolved: the context if it asks for that and there is one.
+    const IterationState& selfOrContext(bool usesContext) const {
+        return usesContext && context_ != nullptr ? *context_ : *this;
+    }
     bool isEmpty() const { return indices_.empty() && semanticValue_.empty(); }
 
 private:

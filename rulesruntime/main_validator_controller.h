@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "rulesruntime/ergebnis.h"
-#include "rulesruntime/formal/formal_error_id.h"
+#include "rulesruntime/formal/runtime_formal_error_enum.h"
 #include "rulesruntime/repetition_not_unique_error_cache.h"
 #include "rulesruntime/runtime_controller.h"
 
@@ -36,7 +36,7 @@ public:
                                const std::exception& error);
     /// Reports a formal error from the catalogue, and rejects the occurrence for the rules that follow.
     void reportPredefinedError(const FormElement& field, const IterationState& state, std::string_view errorKey,
-                               FormalErrorId id);
+                               RuntimeFormalErrorEnum id);
     void addResult(std::string_view ruleNumber, std::string_view text, const IIdentifier& field);
 
     /// Throws `ValidatorException` if the condition is missing or fails.

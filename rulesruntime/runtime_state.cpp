@@ -5,8 +5,8 @@
 
 #include "rulesruntime/formal/darstellungs_information.h"
 #include "rulesruntime/formal/format_definition_datum.h"
-#include "rulesruntime/formal/format_definition_string.h"
 #include "rulesruntime/meta/meta_data_validierung.h"
+#include "rulesruntime/meta/meta_shortcuts.h"
 #include "rulesruntime/pruef_parameter.h"
 
 namespace vestrarules_54_0 {
@@ -163,12 +163,7 @@ std::string_view RuntimeState::getText(const Occurrence& occurrence, const FormE
         return hasValue(occurrence) ? kGroupMarker : std::string_view();
     }
     return mapping.empty() ? occurrence.entry->internalText()
-                           : mapText(element, occurrence.entry->internalText(), mapping);
-}
-
-std::string_view RuntimeState::mapText(const FormElement& field, std::string_view code, std::string_view mapping) {
-    const auto* format = dynamic_cast<const FormatDefinitionString*>(field.format);
-    return format != nullptr ? format->getCategoryValue(code, mapping) : std::string_view();
+                           : displayTextOfValue(element, occurrence.entry->internalText(), mapping);
 }
 
 std::string_view RuntimeState::getText(const RtInternalIdentifier& identifier) const {

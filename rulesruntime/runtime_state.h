@@ -77,8 +77,6 @@ public:
     /// The internal text, through the mapping if one is named.
     std::string_view getText(const Occurrence& occurrence, const FormElement& element, std::string_view mapping) const;
     std::string_view getText(const RtInternalIdentifier& identifier) const;
-    /// What the field's code list gives for the code under the mapping; empty if it has neither.
-    static std::string_view mapText(const FormElement& field, std::string_view code, std::string_view mapping);
     std::string_view getDeliveredText(const RtInternalIdentifier& identifier) const;
     /// With `includeContainers`, a group that holds a rejected occurrence counts too.
     bool isRejected(const RtInternalIdentifier& identifier, bool includeContainers) const;

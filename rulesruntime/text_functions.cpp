@@ -1,8 +1,7 @@
 #include "rulesruntime/text_functions.h"
 
-#include <cstdlib>
-#include <limits>
-
+#include "util/ascii.h"
+#include "util/number_text.h"
 #include "util/text.h"
 #include "util/utf8.h"
 
@@ -48,7 +47,7 @@ std::string replaceCharsOfSet(std::string_view text, std::string_view set, std::
 std::string lowerCaseClassic(std::string_view text) {
     std::string result(text);
     for (char& character : result) {
-        if (character >= 'A' && character <= 'Z') {
+        if (tesk::util::ascii::isUpper(character)) {
             character = static_cast<char>(character - 'A' + 'a');
         }
     }
@@ -60,9 +59,7 @@ std::string lowerCaseFirst(std::string_view text) {
 }
 
 std::int32_t parseDecimalLong(std::string_view text) {
-    using Limits = std::numeric_limits<std::int32_t>;
-    const long long number = std::strtoll(std::string(text).c_str(), nullptr, 10);
-    return static_cast<std::int32_t>(std::clamp<long long>(number, Limits::min(), Limits::max()));
+    return tesk::util::utf8str::parseLongLenient(text);
 }
 
 std::optional<char32_t> decodeUtf8CodePoint(std::string_view text, std::size_t& position) {

@@ -6,6 +6,8 @@
 #include <iosfwd>
 #include <string_view>
 
+#include "util/ascii.h"
+
 namespace tesk::util::utf8str {
 
 /// Stands for a position at which no character could be decoded.
@@ -30,20 +32,15 @@ void writeCodePoint(std::ostream& stream, char16_t codePoint);
 [[nodiscard]] std::size_t codePointLength(std::string_view text) noexcept;
 
 [[nodiscard]] constexpr bool isDigit(char32_t codePoint) noexcept {
-    return codePoint >= U'0' && codePoint <= U'9';
+    return codePoint < 0x80 && ascii::isDigit(static_cast<char>(codePoint));
 }
 
 [[nodiscard]] constexpr bool isAsciiLetter(char32_t codePoint) noexcept {
-    return (codePoint >= U'A' && codePoint <= U'Z') || (codePoint >= U'a' && codePoint <= U'z');
+    return codePoint < 0x80 && ascii::isLetter(static_cast<char>(codePoint));
 }
 
 [[nodiscard]] constexpr bool isAsciiLetterOrDigit(char32_t codePoint) noexcept {
     return isAsciiLetter(codePoint) || isDigit(codePoint);
-}
-
-/// `isDigit` for a byte of a text.
-[[nodiscard]] constexpr bool isDigitByte(char byte) noexcept {
-    return isDigit(static_cast<unsigned char>(byte));
 }
 
 }  // namespace tesk::util::utf8str

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "util/code_points.h"
+#include "util/ascii.h"
 #include "util/tesk_exception.h"
 #include "util/text.h"
 #include "util/utf16.h"
@@ -171,7 +171,7 @@ FilePath::Kind FilePath::kind() const noexcept {
     if (text_.size() > 2 && text_.starts_with(kNetworkPrefix)) {
         return text_[2] == '?' || text_[2] == '.' ? Kind::Device : Kind::Network;
     }
-    const bool isDrive = hasDriveRoot(text_) && utf8str::isAsciiLetter(static_cast<unsigned char>(text_[0]));
+    const bool isDrive = hasDriveRoot(text_) && ascii::isLetter(text_[0]);
     return isDrive ? Kind::Drive : Kind::Other;
 }
 

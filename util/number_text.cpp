@@ -7,6 +7,7 @@
 #include <limits>
 #include <locale>
 
+#include "util/ascii.h"
 #include "util/code_points.h"
 #include "util/conversion.h"
 #include "util/letter_case.h"
@@ -22,7 +23,7 @@ std::string minusSignOf(std::string_view text) {
 }
 
 bool allDigits(std::string_view text) noexcept {
-    return std::ranges::all_of(text, isDigitByte);
+    return std::ranges::all_of(text, ascii::isDigit);
 }
 
 std::int64_t leadingInteger(const std::string& text) noexcept {
@@ -47,7 +48,7 @@ std::string signedDigits(std::string_view text) {
 
 std::string prepareDecimal(std::string_view text) {
     const std::string_view digits = unsignedDigits(text);
-    return minusSignOf(text).append(isDigitByte(digits.front()) ? "" : "0").append(digits);
+    return minusSignOf(text).append(ascii::isDigit(digits.front()) ? "" : "0").append(digits);
 }
 
 std::string normalizeNumber(std::string_view text) {

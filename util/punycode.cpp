@@ -5,7 +5,9 @@
 #include <limits>
 #include <utility>
 
+#include "util/ascii.h"
 #include "util/code_points.h"
+#include "util/concat.h"
 #include "util/letter_case.h"
 #include "util/text.h"
 #include "util/text_validation.h"
@@ -67,8 +69,8 @@ std::uint32_t takeDigit(std::string_view& input) {
     require(!input.empty(), kInvalidSource);
     const char character = input.front();
     input.remove_prefix(1);
-    const bool isCapital = character >= 'A' && character <= 'Z';
-    const std::size_t digit = isCapital ? static_cast<std::size_t>(character - 'A') : kDigits.find(character);
+    const std::size_t digit =
+        ascii::isUpper(character) ? static_cast<std::size_t>(character - 'A') : kDigits.find(character);
     require(digit != kNoPosition, kInvalidSource);
     return static_cast<std::uint32_t>(digit);
 }
@@ -170,6 +172,7 @@ std::string punycodeDecode(std::string_view text) {
         bias = adapt(i - oldI, pointCount, oldI == 0);
         require(i / pointCount <= kMaxCodePoint - n, kDecodingOverflow);
         n += i / pointCount;
+        require(utf8::isScalarValue(n), kInvalidSource);
         i %= pointCount;
         codePoints.insert(i, 1, static_cast<char16_t>(n));
     }
@@ -182,7 +185,7 @@ std::string punycodeDecode(std::string_view text) {
 }
 
 std::string labelToAscii(std::string_view label) {
-    return utf8::isAscii(label) ? std::string(label) : std::string(kAcePrefix) + punycodeEncode(toLower(label));
+    return utf8::isAscii(label) ? std::string(label) : concat(kAcePrefix, punycodeEncode(toLower(label)));
 }
 
 std::string labelToUnicode(std::string_view label) {

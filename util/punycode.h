@@ -17,7 +17,7 @@ public:
 // These four throw `PunycodeException`.
 
 [[nodiscard]] std::string punycodeEncode(std::string_view text);
-/// A code point above U+FFFF is an overflow.
+/// A code point above U+FFFF is an overflow, and a surrogate, which UTF-8 cannot hold, makes the source invalid.
 [[nodiscard]] std::string punycodeDecode(std::string_view text);
 /// A label with a character outside ASCII is lower-cased and encoded after "xn--"; any other stays as it is.
 [[nodiscard]] std::string labelToAscii(std::string_view label);

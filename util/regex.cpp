@@ -8,6 +8,8 @@
 #define PCRE2_CODE_UNIT_WIDTH 8
 #include <pcre2.h>
 
+#include "util/concat.h"
+
 namespace tesk::util {
 namespace {
 
@@ -41,7 +43,7 @@ RegexPattern::RegexPattern(std::string_view pattern, bool utf, std::uint32_t opt
                               &errorOffset, nullptr),
                 pcre2_code_free);
     if (!code_) {
-        throw std::runtime_error("Pattern " + std::string(pattern) + " nicht valide");
+        throw std::runtime_error(concat("Pattern ", pattern, " nicht valide"));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "util/concat.h"
 #include "util/text_validation.h"
 #include "util/utf8.h"
 
@@ -245,11 +246,11 @@ std::size_t countChar(std::string_view text, std::string_view character) noexcep
 }
 
 std::string ensurePrefix(std::string_view text, std::string_view prefix) {
-    return std::string(text.starts_with(prefix) ? std::string_view() : prefix).append(text);
+    return text.starts_with(prefix) ? std::string(text) : concat(prefix, text);
 }
 
 std::string ensureSuffix(std::string_view text, std::string_view suffix) {
-    return std::string(text).append(text.ends_with(suffix) ? std::string_view() : suffix);
+    return text.ends_with(suffix) ? std::string(text) : concat(text, suffix);
 }
 
 }  // namespace tesk::util::utf8str

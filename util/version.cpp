@@ -4,7 +4,7 @@
 #include <charconv>
 #include <ostream>
 
-#include "util/code_points.h"
+#include "util/ascii.h"
 
 namespace tesk::util {
 
@@ -14,7 +14,7 @@ bool Version::parse(std::string_view text) {
     const char* const end = next + text.size();
     while (next != end) {
         std::int16_t part = 0;
-        const auto [stop, error] = std::from_chars(std::find_if(next, end, utf8str::isDigitByte), end, part);
+        const auto [stop, error] = std::from_chars(std::find_if(next, end, ascii::isDigit), end, part);
         if (error != std::errc()) {
             break;
         }

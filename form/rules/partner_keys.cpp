@@ -8,7 +8,7 @@
 namespace tesk_e77_2025::rules {
 namespace {
 
-using vestrarules_54_0::FormalErrorId;
+using vestrarules_54_0::RuntimeFormalErrorEnum;
 
 struct PartnerAnnex {
     std::string_view path;
@@ -27,21 +27,21 @@ void keyIsRequired(const Section& section, const PartnerAnnex& annex) {
     section.error("vk_vkBeteiligter_req").timedAs(concat("mvk_vk_vkBeteiligter_req", annex.suffix))
         .reportsAs("mandatoryField").at(annex.key).structural()
         .when(exists(annex.path) && areAllEmpty(annex.key))
-        .reject(FormalErrorId::MandatoryField);
+        .reject(RuntimeFormalErrorEnum::MandatoryField);
 }
 
 void keyIsUnique(const Section& section, const PartnerAnnex& annex) {
     section.error(concat("vk_vk_vk_grp_", annex.path.substr(1), "_vk_grp_Beteiligter_unq"))
         .reportsAs("uniqueField").at(annex.key).structural()
         .when(isNotUnique(annex.key))
-        .reject(FormalErrorId::UniqueIndex);
+        .reject(RuntimeFormalErrorEnum::UniqueIndex);
 }
 
 void keyIsNotAlone(const Section& section, const PartnerAnnex& annex) {
     section.error("vk_vkBeteiligter_solo").timedAs(concat("mvk_vk_vkBeteiligter_solo", annex.suffix))
         .reportsAs("solitaryIndex").at(annex.key).structural()
         .when(areAllGiven(annex.key) && areAllEmpty(section.groups()))
-        .reject(FormalErrorId::SolitaryIndex);
+        .reject(RuntimeFormalErrorEnum::SolitaryIndex);
 }
 
 }  // namespace

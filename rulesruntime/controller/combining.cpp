@@ -173,7 +173,7 @@ QUORationalNumber RuntimeController::countMatching(const State& state, FieldRefs
         if (anyOccurrence(state, reference, walk, countOne)) {
             return Number::notExistentNumber;
         }
-        incomplete = incomplete || given < reference.getCombinationCount();
+        incomplete = incomplete || reference.isFiltered() || given < reference.getCombinationCount();
     }
     return Number(count, false, filtered || incomplete, filtered);
 }

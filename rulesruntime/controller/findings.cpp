@@ -28,12 +28,12 @@ void MainValidatorController::reportEvaluationError(const FormElement& field, co
 }
 
 void MainValidatorController::reportPredefinedError(const FormElement& field, const IterationState& state,
-                                                    std::string_view errorKey, FormalErrorId id) {
+                                                    std::string_view errorKey, RuntimeFormalErrorEnum id) {
     const RtInternalIdentifier identifier = createIdentifier(field, state);
     const RtExternalIdentifier external = store().externalIdentifier(identifier);
     const std::string_view value = store().getDeliveredText(identifier);
     const std::string text = fillPlaceholders(
-        id == FormalErrorId::MandatoryField ? meta().getPflichtfeldText(field.name) : getFormalErrorText(id),
+        id == RuntimeFormalErrorEnum::MandatoryField ? meta().getPflichtfeldText(field.name) : getFormalErrorText(id),
         {{"$<fieldName>.Value$", value}});
     formalReporter_.reportFormalFinding(external, errorKey,
                                         substituteFieldPlaceholders(text, store().data(), external, value));

@@ -1,6 +1,7 @@
 // Whether values belong to a set, or equal one another.
 
 #include <algorithm>
+#include <memory_resource>
 #include <variant>
 
 #include "rulesruntime/formal/format_definition_string.h"
@@ -155,11 +156,14 @@ RuleResult RuntimeController::isRepetitionNotUnique(const State& state, FieldRef
 }
 
 std::set<IndexVector> RuntimeController::findEqualRepetitions(const IterationDomain& domain, FieldRefs references) {
-    std::map<std::vector<Comparable>, IndexVector> firstWithRow;
+    using Row = std::pmr::vector<Comparable>;
+    // There is a row for each of up to 99,999 partners, and all of them are dropped together.
+    std::pmr::monotonic_buffer_resource arena;
+    std::pmr::map<Row, IndexVector> firstWithRow(&arena);
     std::set<IndexVector> duplicates;
     for (IterationDomainIterator repetitions(domain); repetitions.hasNext(); repetitions.advance()) {
         const State& state = repetitions.current();
-        std::vector<Comparable> row;
+        Row row(&arena);
         bool anyIsGiven = false;
         bool anyIsRejected = false;
         for (const FieldRef& reference : references) {

@@ -8,6 +8,7 @@
 #include "rulesruntime/meta/formal_ungueltig_exception.h"
 #include "rulesruntime/meta/meta_data_validierung.h"
 #include "rulesruntime/meta/meta_feld.h"
+#include "rulesruntime/meta/meta_shortcuts.h"
 #include "rulesruntime/pattern_matcher.h"
 #include "rulesruntime/pruef_parameter.h"
 #include "rulesruntime/text_functions.h"
@@ -106,7 +107,7 @@ std::string MainValidatorController::resolveIndexField(std::string_view placehol
     const std::size_t arrow = placeholder.find(kMappingArrow);
     return std::string(arrow == std::string_view::npos
                            ? key
-                           : RuntimeState::mapText(field, key, placeholder.substr(arrow + kMappingArrow.size())));
+                           : displayTextOfValue(field, key, placeholder.substr(arrow + kMappingArrow.size())));
 }
 
 // A plain reference gives the field's name, still between "$" signs so that the host can find it.

@@ -14,6 +14,11 @@ constexpr XmlChStringView kNutzdaten = u"Nutzdaten";
 constexpr XmlChStringView kAnhaenge = u"Anhaenge";
 constexpr XmlChStringView kSchemaInstanceNamespace = u"http://www.w3.org/2001/XMLSchema-instance";
 
+// A value is stored with its whole path and its indices, and an unknown one is also reported so. Many leaves below one
+// long path would cost the product of the two, so paths that no form could have share an allowance. Both are in bytes.
+constexpr std::size_t kMaxPlausiblePathSize = 256;
+constexpr std::size_t kAllowanceForLongPaths = std::size_t{1} << 20;
+
 ReadingError versionNotSet() {
     return {"versionNotSet", "The version information for the model is not set."};
 }
@@ -184,7 +189,16 @@ std::optional<std::string> EXMLNutzdatenHandler::attribute(const Attributes& att
     return value != nullptr ? std::optional(transcoder_.toUtf8(value)) : std::nullopt;
 }
 
+void EXMLNutzdatenHandler::checkPathSize() {
+    const std::size_t size = path_.text().size() + path_.indices().size_bytes();
+    longPathBytes_ += size > kMaxPlausiblePathSize ? size : 0;
+    if (longPathBytes_ > kAllowanceForLongPaths) {
+        refuse("Die Pfade der Elemente sind zu lang");
+    }
+}
+
 void EXMLNutzdatenHandler::endLeaf() {
+    checkPathSize();
     constexpr std::string_view kAnhaengePath = "/Anhaenge";
     const std::string_view path = path_.text();
     if (path == kAnhaengePath || path.starts_with("/Anhaenge/")) {

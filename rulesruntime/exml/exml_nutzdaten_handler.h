@@ -35,6 +35,7 @@ private:
     void readAnhaengeAttributes(const xercesc::Attributes& attributes);
     void readFieldAttributes(const xercesc::Attributes& attributes);
     std::optional<std::string> attribute(const xercesc::Attributes& attributes, const XMLCh* name);
+    void checkPathSize();
     void endLeaf();
     void addValue(const IIdentifier& identifier);
 
@@ -51,6 +52,7 @@ private:
     /// Counts the elements that take no part in the path, too.
     std::size_t depth_ = 0;
     std::size_t namespaces_ = 0;
+    std::size_t longPathBytes_ = 0;
     bool rootPending_ = true;
     /// The last tag was a start tag, so its element may turn out to be a leaf. The next three belong to that element.
     bool elementOpen_ = false;

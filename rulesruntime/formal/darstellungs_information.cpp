@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "util/concat.h"
+
 namespace vestrarules_54_0 {
 namespace {
 
@@ -9,8 +11,8 @@ constexpr std::string_view kDezimalTrenner = "DezimalTrenner";
 
 char parseDezimalTrenner(std::string_view setting) {
     if (setting != "." && setting != ",") {
-        throw UngueltigeDarstellungsInformationException("Ungueltiger Dezimaltrenner '" + std::string(setting)
-                                                         + "' in Darstellungsinformation.");
+        throw UngueltigeDarstellungsInformationException(
+            tesk::util::concat("Ungueltiger Dezimaltrenner '", setting, "' in Darstellungsinformation."));
     }
     return setting.front();
 }

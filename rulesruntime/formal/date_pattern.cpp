@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cstddef>
 #include <stdexcept>
 
@@ -11,7 +10,8 @@
 #include "rulesruntime/formal/date_time.h"
 #include "rulesruntime/pattern_matcher.h"
 #include "rulesruntime/text_functions.h"
-#include "util/code_points.h"
+#include "util/ascii.h"
+#include "util/conversion.h"
 
 namespace vestrarules_54_0 {
 namespace {
@@ -70,10 +70,7 @@ Token takeToken(std::string_view& pattern) {
 
 /// Nothing unless the text is digits alone.
 std::optional<std::uint16_t> parseDigits(std::string_view digits) {
-    std::uint16_t number = 0;
-    const char* const end = digits.data() + digits.size();
-    const auto [stop, error] = std::from_chars(digits.data(), end, number);
-    return error == std::errc() && stop == end ? std::optional(number) : std::nullopt;
+    return digits.starts_with('+') ? std::nullopt : tesk::util::parseInteger<std::uint16_t>(digits);
 }
 
 std::optional<std::uint16_t> readElement(const Element& element, std::string_view text, std::size_t digits) {
@@ -89,7 +86,7 @@ bool readParts(std::string_view text, std::string_view pattern, DatumParts& part
         const Token token = takeToken(pattern);
         if (token.element == nullptr) {
             // A digit cannot separate numbers.
-            if (!text.starts_with(token.character) || tesk::util::utf8str::isDigitByte(token.character)) {
+            if (!text.starts_with(token.character) || tesk::util::ascii::isDigit(token.character)) {
                 return false;
             }
             text.remove_prefix(1);

@@ -6,6 +6,7 @@
 #include "rulesruntime/formal/date_pattern.h"
 #include "rulesruntime/formal/datum_bereich.h"
 #include "rulesruntime/formal/partial_date.h"
+#include "util/concat.h"
 
 namespace vestrarules_54_0 {
 namespace {
@@ -138,8 +139,8 @@ std::string DatumDarstellung::convertBereich(std::string_view text, BereichLayou
                                              Jahreswechsel jahreswechsel) const {
     const auto texts = splitDatumBereich(text, from.separator);
     const auto years = inferYears(texts, from.pattern, isStandardDatumsformat(from.pattern), jahr_, jahreswechsel);
-    return umformatieren({texts.start, from.pattern}, to.pattern, years.start) + std::string(to.separator)
-           + umformatieren({texts.end, from.pattern}, to.pattern, years.end);
+    return tesk::util::concat(umformatieren({texts.start, from.pattern}, to.pattern, years.start), to.separator,
+                              umformatieren({texts.end, from.pattern}, to.pattern, years.end));
 }
 
 std::int32_t DatumDarstellung::getMinLaengeDatum(std::string_view pattern) const {

@@ -6,6 +6,7 @@
 
 #include "rulesruntime/formal/fehlertexte.h"
 #include "rulesruntime/text_functions.h"
+#include "util/concat.h"
 
 namespace vestrarules_54_0 {
 namespace {
@@ -16,9 +17,10 @@ using fehlertexte::PredefinedTypeError;
 
 constexpr bool listsEveryRuntimeErrorInOrder() {
     std::int32_t expected = 0;
-    return std::ranges::all_of(kRuntimeErrors,
-                               [&](const auto& entry) { return entry.id == static_cast<FormalErrorId>(++expected); })
-           && kRuntimeErrors.back().id == FormalErrorId::UngueltigerWert;
+    return std::ranges::all_of(
+               kRuntimeErrors,
+               [&](const auto& entry) { return entry.id == static_cast<RuntimeFormalErrorEnum>(++expected); })
+           && kRuntimeErrors.back().id == RuntimeFormalErrorEnum::UngueltigerWert;
 }
 
 constexpr bool answers(const PredefinedTypeError& entry, std::string_view errorKey, std::int32_t fehlerId) {
@@ -31,11 +33,11 @@ constexpr bool isUnambiguous(const PredefinedTypeError& error) {
     return std::ranges::count_if(kPredefinedTypeErrors, competes) == 1;
 }
 
-static_assert(listsEveryRuntimeErrorInOrder(), "Every FormalErrorId needs one text, in the order of the ids.");
+static_assert(listsEveryRuntimeErrorInOrder(), "Every RuntimeFormalErrorEnum needs one text, in the order of the ids.");
 static_assert(std::ranges::all_of(kPredefinedTypeErrors, isUnambiguous),
               "A key has either one text for all of its ids or one text for each.");
 
-const fehlertexte::RuntimeError& getEntry(FormalErrorId id) {
+const fehlertexte::RuntimeError& getEntry(RuntimeFormalErrorEnum id) {
     const std::size_t index = static_cast<std::size_t>(id) - 1;
     if (index >= kRuntimeErrors.size()) {
         throw std::runtime_error("Unbekannte fehlerId '" + std::to_string(static_cast<std::int32_t>(id)) + "'\n");
@@ -45,12 +47,12 @@ const fehlertexte::RuntimeError& getEntry(FormalErrorId id) {
 
 }  // namespace
 
-std::string DefaultFehlerLookup::getText(FormalErrorId id) const {
-    return id == FormalErrorId::None ? std::string() : convertFehlertextPlaceholders(getEntry(id).errorText);
+std::string DefaultFehlerLookup::getText(RuntimeFormalErrorEnum id) const {
+    return id == RuntimeFormalErrorEnum::None ? std::string() : convertFehlertextPlaceholders(getEntry(id).errorText);
 }
 
-std::string_view DefaultFehlerLookup::getErrorKey(FormalErrorId id) const {
-    return id == FormalErrorId::None ? std::string_view() : getEntry(id).errorKey;
+std::string_view DefaultFehlerLookup::getErrorKey(RuntimeFormalErrorEnum id) const {
+    return id == RuntimeFormalErrorEnum::None ? std::string_view() : getEntry(id).errorKey;
 }
 
 std::string DefaultFehlerLookup::getText(std::string_view errorKey, std::int32_t fehlerId) const {
@@ -62,8 +64,8 @@ std::string DefaultFehlerLookup::getText(std::string_view errorKey, std::int32_t
             return convertFehlertextPlaceholders(entry.errorText);
         }
     }
-    throw std::runtime_error("Unbekannte Kombination aus errorKey '" + std::string(errorKey) + "' und fehlerId '"
-                             + std::to_string(fehlerId) + "'\n");
+    throw std::runtime_error(tesk::util::concat("Unbekannte Kombination aus errorKey '", errorKey, "' und fehlerId '",
+                                                std::to_string(fehlerId), "'\n"));
 }
 
 std::string UtilFehlerLookup::getText(std::string_view errorKey, std::int32_t fehlerId) const {
@@ -77,7 +79,7 @@ std::string UtilFehlerLookup::getText(std::string_view errorKey, std::int32_t fe
 
 std::string convertFehlertextPlaceholders(std::string_view text) {
     // This text stands in for those of the form, and so takes their placeholder.
-    if (text == getEntry(FormalErrorId::UngueltigerWert).errorText) {
+    if (text == getEntry(RuntimeFormalErrorEnum::UngueltigerWert).errorText) {
         return replaceAllOccurrences(text, "<FeldName>", "Feld");
     }
     std::string converted(text);

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "rulesruntime/formal/formal_error_id.h"
+#include "rulesruntime/formal/runtime_formal_error_enum.h"
 
 namespace vestrarules_54_0 {
 
@@ -15,10 +15,10 @@ class DefaultFehlerLookup {
 public:
     virtual ~DefaultFehlerLookup() = default;
 
-    std::string getText(FormalErrorId id) const;
+    std::string getText(RuntimeFormalErrorEnum id) const;
     /// The text for the answer of a predefined type's verifier.
     virtual std::string getText(std::string_view errorKey, std::int32_t fehlerId) const;
-    std::string_view getErrorKey(FormalErrorId id) const;
+    std::string_view getErrorKey(RuntimeFormalErrorEnum id) const;
 };
 
 /// Words the errors of predefined types without the leading reference to a field.

@@ -9,7 +9,7 @@
 
 namespace vestrarules_54_0 {
 
-std::string getFormalErrorText(FormalErrorId id) {
+std::string getFormalErrorText(RuntimeFormalErrorEnum id) {
     return DefaultFehlerLookup().getText(id);
 }
 
@@ -17,7 +17,7 @@ std::string getFormalErrorTextForKey(std::string_view errorKey, std::int32_t feh
     return DefaultFehlerLookup().getText(errorKey, fehlerId);
 }
 
-std::string_view getFormalErrorKey(FormalErrorId id) {
+std::string_view getFormalErrorKey(RuntimeFormalErrorEnum id) {
     return DefaultFehlerLookup().getErrorKey(id);
 }
 
@@ -60,7 +60,7 @@ ValidationOutcome reportFormalErrorInContext(std::string_view errorKey, std::str
                              insertFieldName(text, context.daten, context.identifier), context.reportSuppressed);
 }
 
-ValidationOutcome reportFormalErrorInContext(std::string_view errorKey, FormalErrorId id,
+ValidationOutcome reportFormalErrorInContext(std::string_view errorKey, RuntimeFormalErrorEnum id,
                                              const FormatValidationContext& context, MessageParameters parameters) {
     return reportFormalErrorInContext(errorKey, fillPlaceholders(getFormalErrorText(id), parameters), context);
 }
@@ -73,11 +73,11 @@ ValidationOutcome validateLength(std::string_view text, std::int32_t minLength, 
     }
     const auto length = utf8Length(text);
     if (std::cmp_less(length, minLength)) {
-        return reportFormalErrorInContext(error_key::kStringZuKurz, FormalErrorId::StringZuKurz, context,
+        return reportFormalErrorInContext(error_key::kStringZuKurz, RuntimeFormalErrorEnum::StringZuKurz, context,
                                           {{"<minLength>", intToStringClassic(minLength)}});
     }
     if (maxLength > 0 && std::cmp_greater(length, maxLength)) {
-        return reportFormalErrorInContext(error_key::kStringZuLang, FormalErrorId::StringZuLang, context,
+        return reportFormalErrorInContext(error_key::kStringZuLang, RuntimeFormalErrorEnum::StringZuLang, context,
                                           {{"<maxLength>", intToStringClassic(maxLength)}});
     }
     return ValidationOutcome::Valid;

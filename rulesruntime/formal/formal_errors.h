@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "rulesruntime/formal/formal_error_id.h"
 #include "rulesruntime/formal/format_validation_context.h"
+#include "rulesruntime/formal/runtime_formal_error_enum.h"
 
 namespace vestrarules_54_0 {
 
@@ -22,12 +22,12 @@ struct MessageParameter {
 };
 using MessageParameters = std::initializer_list<MessageParameter>;
 
-/// Empty for `FormalErrorId::None`. Throws `std::runtime_error` for an id that the catalogue lacks.
-std::string getFormalErrorText(FormalErrorId id);
+/// Empty for `RuntimeFormalErrorEnum::None`. Throws `std::runtime_error` for an id that the catalogue lacks.
+std::string getFormalErrorText(RuntimeFormalErrorEnum id);
 /// The text for the answer of a predefined type's verifier; empty for 0. Throws like `getFormalErrorText`.
 std::string getFormalErrorTextForKey(std::string_view errorKey, std::int32_t fehlerId);
 /// The key that the catalogue gives the error; empty where one text serves several keys.
-std::string_view getFormalErrorKey(FormalErrorId id);
+std::string_view getFormalErrorKey(RuntimeFormalErrorEnum id);
 
 std::string getDisplayText(const IDaten& daten, const IIdentifier& identifier);
 inline std::string intToStringClassic(std::int32_t number) {
@@ -50,7 +50,7 @@ ValidationOutcome reportFormalError(IErgebnis& ergebnis, std::string_view errorK
 ValidationOutcome reportFormalErrorInContext(std::string_view errorKey, std::string_view text,
                                              const FormatValidationContext& context);
 /// Reports the catalogue's text with the parameters and the field's name filled in.
-ValidationOutcome reportFormalErrorInContext(std::string_view errorKey, FormalErrorId id,
+ValidationOutcome reportFormalErrorInContext(std::string_view errorKey, RuntimeFormalErrorEnum id,
                                              const FormatValidationContext& context, MessageParameters parameters = {});
 
 /// Tests the length of a text in code points and reports "stringZuKurz" or "stringZuLang". Only positive limits count.

@@ -28,9 +28,12 @@ FormatDefinitionDatum::FormatDefinitionDatum(const DatumFormatSatz& satz)
     : pattern_(satz.pattern), zusatzPruefung_(satz.zusatzPruefung), teilbekanntheit_(satz.teilbekanntheit) {}
 
 ValidationOutcome FormatDefinitionDatum::validate(const FormatValidationContext& context) const {
-    static constexpr ParseErrors kErrors{error_key::kDatumFormatFalsch,      FormalErrorId::DatumFormatFalsch,
-                                         FormalErrorId::DatumVor1900,        FormalErrorId::DatumMonatFalsch,
-                                         FormalErrorId::DatumKeinSchaltjahr, FormalErrorId::DatumTagFalsch};
+    static constexpr ParseErrors kErrors{error_key::kDatumFormatFalsch,
+                                         RuntimeFormalErrorEnum::DatumFormatFalsch,
+                                         RuntimeFormalErrorEnum::DatumVor1900,
+                                         RuntimeFormalErrorEnum::DatumMonatFalsch,
+                                         RuntimeFormalErrorEnum::DatumKeinSchaltjahr,
+                                         RuntimeFormalErrorEnum::DatumTagFalsch};
     if (context.logger.isDebugEnabled()) {
         context.logger.debug("Validiere Datum <###> .");
     }
@@ -40,7 +43,8 @@ ValidationOutcome FormatDefinitionDatum::validate(const FormatValidationContext&
     prepareDatumMitMuster(dm, pattern_, darstellung.isStandardDatumsformat(pattern_), darstellung.getJahr());
 
     if (isTeilbekannt() && hasDatumParts(dm)) {
-        if (const FormalErrorId id = checkTeilbekanntesDatum(dm, teilbekanntheit_); id != FormalErrorId::None) {
+        if (const RuntimeFormalErrorEnum id = checkTeilbekanntesDatum(dm, teilbekanntheit_);
+            id != RuntimeFormalErrorEnum::None) {
             return reportError(error_key::kDatumFalsch, id, layout, context);
         }
         fillOffeneTeile(dm);
@@ -50,10 +54,10 @@ ValidationOutcome FormatDefinitionDatum::validate(const FormatValidationContext&
         return reportParseError(dm, layout, kErrors, context);
     }
     if (rejectsYear(date->date().year())) {
-        return reportError(error_key::kDatumFalsch, FormalErrorId::DatumVor1900, layout, context);
+        return reportError(error_key::kDatumFalsch, RuntimeFormalErrorEnum::DatumVor1900, layout, context);
     }
     if (isTooEarly(*date)) {
-        return reportError(error_key::kDatumFalsch, FormalErrorId::DatumVor1583, layout, context);
+        return reportError(error_key::kDatumFalsch, RuntimeFormalErrorEnum::DatumVor1583, layout, context);
     }
     return ValidationOutcome::Valid;
 }
@@ -75,7 +79,7 @@ ValidationOutcome FormatDefinitionDatum::reportParseError(const DatumMitMuster& 
     if (!hasDatumParts(dm) || day == 0 || month == 0 || year == 0) {
         return reportError(errors.errorKey, errors.format, layout, context);
     }
-    FormalErrorId id = errors.day;
+    RuntimeFormalErrorEnum id = errors.day;
     if (rejectsYear(year)) {
         id = errors.before1900;
     } else if (month > 12) {
@@ -83,16 +87,17 @@ ValidationOutcome FormatDefinitionDatum::reportParseError(const DatumMitMuster& 
     } else if (day == 29 && month == 2) {
         id = errors.leapDay;
     }
-    return reportError(errors.errorKey, id, layout, context,
-                       {{"<dateString>", dm.text},
-                        {"<dateStringDay>", intToStringClassic(day)},
-                        {"<dateStringMonth>", intToStringClassic(month)},
-                        {"<dateStringYear>", intToStringClassic(year)}});
+    return reportErrorWithParameters(errors.errorKey, id, layout, context,
+                                     {{"<dateString>", dm.text},
+                                      {"<dateStringDay>", intToStringClassic(day)},
+                                      {"<dateStringMonth>", intToStringClassic(month)},
+                                      {"<dateStringYear>", intToStringClassic(year)}});
 }
 
-ValidationOutcome FormatDefinitionDatum::reportError(std::string_view errorKey, FormalErrorId id,
-                                                     std::string_view layout, const FormatValidationContext& context,
-                                                     MessageParameters parameters) {
+ValidationOutcome FormatDefinitionDatum::reportErrorWithParameters(std::string_view errorKey, RuntimeFormalErrorEnum id,
+                                                                   std::string_view layout,
+                                                                   const FormatValidationContext& context,
+                                                                   MessageParameters parameters) {
     // The texts of dates ask for the layout by the one name, those of ranges by the other.
     const std::string shown = toDisplayFormat(layout);
     std::string text =

@@ -44,11 +44,11 @@ protected:
     /// The key and the texts by which one date of a field text is faulted.
     struct ParseErrors {
         std::string_view errorKey;
-        FormalErrorId format;
-        FormalErrorId before1900;
-        FormalErrorId month;
-        FormalErrorId leapDay;
-        FormalErrorId day;
+        RuntimeFormalErrorEnum format;
+        RuntimeFormalErrorEnum before1900;
+        RuntimeFormalErrorEnum month;
+        RuntimeFormalErrorEnum leapDay;
+        RuntimeFormalErrorEnum day;
     };
 
     virtual std::string getLayout() const { return pattern_; }
@@ -60,8 +60,13 @@ protected:
     /// Says why `dm` failed to parse. `layout` is the presented pattern of the whole field text.
     ValidationOutcome reportParseError(const DatumMitMuster& dm, std::string_view layout, const ParseErrors& errors,
                                        const FormatValidationContext& context) const;
-    static ValidationOutcome reportError(std::string_view errorKey, FormalErrorId id, std::string_view layout,
-                                         const FormatValidationContext& context, MessageParameters parameters = {});
+    static ValidationOutcome reportError(std::string_view errorKey, RuntimeFormalErrorEnum id, std::string_view layout,
+                                         const FormatValidationContext& context) {
+        return reportErrorWithParameters(errorKey, id, layout, context, {});
+    }
+    static ValidationOutcome reportErrorWithParameters(std::string_view errorKey, RuntimeFormalErrorEnum id,
+                                                       std::string_view layout, const FormatValidationContext& context,
+                                                       MessageParameters parameters);
 
 private:
     std::string pattern_;

@@ -19,10 +19,12 @@ ValidationOutcome FormatDefinitionDatumBereich::validate(const FormatValidationC
     const std::string layout = pattern + separator + pattern;
 
     if (context.value.find(separator) == std::string_view::npos) {
-        return reportError(error_key::kDatumBereichTrennerFehlt, FormalErrorId::BereichFormatFalsch, layout, context);
+        return reportError(error_key::kDatumBereichTrennerFehlt, RuntimeFormalErrorEnum::BereichFormatFalsch, layout,
+                           context);
     }
     if (const auto texts = splitDatumBereich(context.value, separator); texts.start.empty() || texts.end.empty()) {
-        return reportError(error_key::kDatumBereichFormatFalsch, FormalErrorId::BereichFormatFalsch, layout, context);
+        return reportError(error_key::kDatumBereichFormatFalsch, RuntimeFormalErrorEnum::BereichFormatFalsch, layout,
+                           context);
     }
     const bool align = darstellung.isStandardDatumsformat(getPattern());
     return validateDates(
@@ -33,7 +35,7 @@ ValidationOutcome FormatDefinitionDatumBereich::validate(const FormatValidationC
 ValidationOutcome FormatDefinitionDatumBereich::validateDates(const StartAndEnd<DatumMitMuster>& dates,
                                                               std::string_view layout,
                                                               const FormatValidationContext& context) const {
-    using enum FormalErrorId;
+    using enum RuntimeFormalErrorEnum;
     static constexpr ParseErrors kStartErrors{
         error_key::kDatumBereichFormatFalsch, BereichFormatFalsch,   BereichVor1900, BereichAnfangMonatFalsch,
         BereichAnfangKeinSchaltjahr,          BereichAnfangTagFalsch};

@@ -12,7 +12,7 @@ ValidationOutcome FormatDefinitionJa::validate(const FormatValidationContext& co
     if (context.value == yes) {
         return ValidationOutcome::Valid;
     }
-    return reportFormalErrorInContext(error_key::kFeldJaFalsch, FormalErrorId::FeldJaFalsch, context,
+    return reportFormalErrorInContext(error_key::kFeldJaFalsch, RuntimeFormalErrorEnum::FeldJaFalsch, context,
                                       {{"<trueValue>", yes}});
 }
 

@@ -14,7 +14,7 @@ ValidationOutcome FormatDefinitionJaNein::validate(const FormatValidationContext
     if (context.value == yes || context.value == no) {
         return ValidationOutcome::Valid;
     }
-    return reportFormalErrorInContext(error_key::kFeldJaNeinFalsch, FormalErrorId::FeldJaNeinFalsch, context,
+    return reportFormalErrorInContext(error_key::kFeldJaNeinFalsch, RuntimeFormalErrorEnum::FeldJaNeinFalsch, context,
                                       {{"<trueValue>", yes}, {"<falseValue>", no}});
 }
 

@@ -42,7 +42,8 @@ ValidationOutcome FormatDefinitionString::validate(const FormatValidationContext
         return validateContent(context.value, context);
     }
     if (!zeilenumbruchErlaubt_) {
-        return reportFormalErrorInContext(error_key::kStringMitNewline, FormalErrorId::StringMitNewline, context);
+        return reportFormalErrorInContext(error_key::kStringMitNewline, RuntimeFormalErrorEnum::StringMitNewline,
+                                          context);
     }
     return validateContent(replaceAllOccurrences(context.value, "\r\n", "\n"), context);
 }
@@ -102,7 +103,7 @@ LengthLimits FormatDefinitionString::getLengthLimits() const {
 }
 
 std::string FormatDefinitionString::getFehlertext() const {
-    return fehlertext_.empty() ? getFormalErrorText(FormalErrorId::UngueltigerWert) : fehlertext_;
+    return fehlertext_.empty() ? getFormalErrorText(RuntimeFormalErrorEnum::UngueltigerWert) : fehlertext_;
 }
 
 boost::any FormatDefinitionString::getProperty(std::string_view key) const {

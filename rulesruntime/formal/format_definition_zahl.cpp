@@ -6,7 +6,7 @@
 #include "rulesruntime/formal/darstellungs_information.h"
 #include "rulesruntime/formal/formal_errors.h"
 #include "rulesruntime/text_functions.h"
-#include "util/code_points.h"
+#include "util/ascii.h"
 
 namespace vestrarules_54_0 {
 namespace {
@@ -64,7 +64,7 @@ std::optional<FormatDefinitionZahl::NumberText> FormatDefinitionZahl::scan(std::
     }
     bool separatorSeen = false;
     for (const char c : text) {
-        if (tesk::util::utf8str::isDigitByte(c)) {
+        if (tesk::util::ascii::isDigit(c)) {
             ++(separatorSeen ? number.decimals : number.integerDigits);
             number.zero = number.zero && c == '0';
         } else if (c == separator && !separatorSeen) {
@@ -157,7 +157,7 @@ std::string FormatDefinitionZahl::getZeros() const {
     return std::string(hasFixedDecimals() ? static_cast<std::size_t>(nachkommastellen_) : 0, '0');
 }
 
-FormalErrorId FormatDefinitionZahl::getErrorId(ZahlFehler fehler) const {
+RuntimeFormalErrorEnum FormatDefinitionZahl::getErrorId(ZahlFehler fehler) const {
     if (!geldBetrag_) {
         return getPlainErrorId(fehler);
     }
@@ -166,22 +166,24 @@ FormalErrorId FormatDefinitionZahl::getErrorId(ZahlFehler fehler) const {
     return (inCents ? wording.mitCent : wording.ohneCent).select(minusErlaubt_);
 }
 
-FormalErrorId FormatDefinitionZahl::getPlainErrorId(ZahlFehler fehler) const {
-    const FormalErrorId forWholeNumbers = getWording(fehler).plain.select(minusErlaubt_);
+RuntimeFormalErrorEnum FormatDefinitionZahl::getPlainErrorId(ZahlFehler fehler) const {
+    const RuntimeFormalErrorEnum forWholeNumbers = getWording(fehler).plain.select(minusErlaubt_);
     if (nachkommastellen_ == 0 && nachkommastellenBis_ <= 0) {
         return forWholeNumbers;
     }
     if (fehler == ZahlFehler::ZuvieleVorkommastellen) {
-        return minusErlaubt_ ? FormalErrorId::ZahlVorkommastellenMitMinus : FormalErrorId::ZahlVorkommastellen;
+        return minusErlaubt_ ? RuntimeFormalErrorEnum::ZahlVorkommastellenMitMinus
+                             : RuntimeFormalErrorEnum::ZahlVorkommastellen;
     }
-    if (forWholeNumbers != FormalErrorId::ZahlNichtGanzzahlig) {
+    if (forWholeNumbers != RuntimeFormalErrorEnum::ZahlNichtGanzzahlig) {
         return forWholeNumbers;
     }
     if (hasFixedDecimals()) {
-        return minusErlaubt_ ? FormalErrorId::ZahlFesteNachkommastellenMitMinus
-                             : FormalErrorId::ZahlFesteNachkommastellen;
+        return minusErlaubt_ ? RuntimeFormalErrorEnum::ZahlFesteNachkommastellenMitMinus
+                             : RuntimeFormalErrorEnum::ZahlFesteNachkommastellen;
     }
-    return nachkommastellenBis_ > 0 ? FormalErrorId::ZahlVariableNachkommastellen : FormalErrorId::KeineZahl;
+    return nachkommastellenBis_ > 0 ? RuntimeFormalErrorEnum::ZahlVariableNachkommastellen
+                                    : RuntimeFormalErrorEnum::KeineZahl;
 }
 
 std::string FormatDefinitionZahl::buildErrorText(ZahlFehler fehler, const FormatValidationContext& context) const {

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "rulesruntime/formal/formal_error_id.h"
 #include "rulesruntime/formal/format_definition.h"
+#include "rulesruntime/formal/runtime_formal_error_enum.h"
 #include "rulesruntime/formal/zahl_fehler.h"
 #include "rulesruntime/values/rational_number.h"
 
@@ -53,8 +53,8 @@ private:
 
     bool hasFixedDecimals() const;
     std::string getZeros() const;
-    FormalErrorId getErrorId(ZahlFehler fehler) const;
-    FormalErrorId getPlainErrorId(ZahlFehler fehler) const;
+    RuntimeFormalErrorEnum getErrorId(ZahlFehler fehler) const;
+    RuntimeFormalErrorEnum getPlainErrorId(ZahlFehler fehler) const;
 
     bool minusErlaubt_;
     bool nullErlaubt_;

@@ -7,6 +7,7 @@
 
 #include "rulesruntime/formal/date_pattern.h"
 #include "rulesruntime/formal/date_time.h"
+#include "util/concat.h"
 
 namespace vestrarules_54_0 {
 namespace {
@@ -34,38 +35,41 @@ Written classify(const DatumMitMuster& dm, Datumsteil part) {
     return isDatumsteilOffen(dm, part) ? Written::Open : Written::Known;
 }
 
-FormalErrorId checkTagOptional(Written day, Written month, bool yearOpen) {
+RuntimeFormalErrorEnum checkTagOptional(Written day, Written month, bool yearOpen) {
     if (day == Written::SingleZero) {
-        return FormalErrorId::TagNull;
+        return RuntimeFormalErrorEnum::TagNull;
     }
     if (month != Written::Known) {
-        return month == Written::Open ? FormalErrorId::MonatOffenUnzulaessig : FormalErrorId::MonatNullUnzulaessig;
+        return month == Written::Open ? RuntimeFormalErrorEnum::MonatOffenUnzulaessig
+                                      : RuntimeFormalErrorEnum::MonatNullUnzulaessig;
     }
-    return yearOpen ? FormalErrorId::JahrOffenUnzulaessig : FormalErrorId::None;
+    return yearOpen ? RuntimeFormalErrorEnum::JahrOffenUnzulaessig : RuntimeFormalErrorEnum::None;
 }
 
-FormalErrorId checkMonatOptional(Written day, Written month, bool yearOpen) {
+RuntimeFormalErrorEnum checkMonatOptional(Written day, Written month, bool yearOpen) {
     if (day == Written::SingleZero) {
-        return month == Written::Open ? FormalErrorId::TagNullBeiOffenemMonat : FormalErrorId::TagNull;
+        return month == Written::Open ? RuntimeFormalErrorEnum::TagNullBeiOffenemMonat
+                                      : RuntimeFormalErrorEnum::TagNull;
     }
     if (month == Written::SingleZero) {
-        return day == Written::Open ? FormalErrorId::MonatNullBeiOffenemTag : FormalErrorId::MonatNullBeiBekanntemTag;
+        return day == Written::Open ? RuntimeFormalErrorEnum::MonatNullBeiOffenemTag
+                                    : RuntimeFormalErrorEnum::MonatNullBeiBekanntemTag;
     }
     if (month == Written::Open && day != Written::Open) {
-        return FormalErrorId::TagTrotzOffenemMonat;
+        return RuntimeFormalErrorEnum::TagTrotzOffenemMonat;
     }
-    return yearOpen ? FormalErrorId::JahrOffenUnzulaessig : FormalErrorId::None;
+    return yearOpen ? RuntimeFormalErrorEnum::JahrOffenUnzulaessig : RuntimeFormalErrorEnum::None;
 }
 
-FormalErrorId checkJahrOptional(Written day, Written month, bool yearOpen) {
+RuntimeFormalErrorEnum checkJahrOptional(Written day, Written month, bool yearOpen) {
     if (yearOpen && (day == Written::Known || month == Written::Known)) {
-        return FormalErrorId::AngabeTrotzOffenemJahr;
+        return RuntimeFormalErrorEnum::AngabeTrotzOffenemJahr;
     }
     if (month == Written::SingleZero && day == Written::SingleZero) {
-        return FormalErrorId::TagNullBeiOffenemMonat;
+        return RuntimeFormalErrorEnum::TagNullBeiOffenemMonat;
     }
     if (month == Written::SingleZero && yearOpen) {
-        return FormalErrorId::MonatNullBeiOffenemJahr;
+        return RuntimeFormalErrorEnum::MonatNullBeiOffenemJahr;
     }
     return checkMonatOptional(day, month, false);
 }
@@ -113,8 +117,8 @@ void completeMissingParts(DatumMitMuster& dm, Bereichsgrenze grenze) {
     }
     const std::string separator = getFirstSeparator(dm.pattern);
     const auto prepend = [&](std::string_view element, std::string_view value) {
-        dm.pattern = std::string(element) + separator + dm.pattern;
-        dm.text = std::string(value) + separator + dm.text;
+        dm.pattern = tesk::util::concat(element, separator, dm.pattern);
+        dm.text = tesk::util::concat(value, separator, dm.text);
     };
     if (!containsDatumsteil(dm.pattern, Datumsteil::Monat)) {
         prepend("MM", getDefaultMonth(grenze));
@@ -131,12 +135,12 @@ std::string lastDayOfMonthText(const DatumMitMuster& dm) {
     return std::to_string(endOfMonth(parseDatumText(dm).date()).day().as_number());
 }
 
-FormalErrorId checkTeilbekanntesDatum(const DatumMitMuster& dm, Teilbekanntheit kind) {
+RuntimeFormalErrorEnum checkTeilbekanntesDatum(const DatumMitMuster& dm, Teilbekanntheit kind) {
     const Written day = classify(dm, Datumsteil::Tag);
     const Written month = classify(dm, Datumsteil::Monat);
     switch (kind) {
         case Teilbekanntheit::Bekannt:
-            return FormalErrorId::None;
+            return RuntimeFormalErrorEnum::None;
         case Teilbekanntheit::TagOptional:
             return checkTagOptional(day, month, isJahrOffen(dm));
         case Teilbekanntheit::MonatOptional:

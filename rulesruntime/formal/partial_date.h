@@ -10,8 +10,8 @@
 #include <boost/date_time/posix_time/ptime.hpp>
 
 #include "rulesruntime/formal/datum_mit_muster.h"
-#include "rulesruntime/formal/formal_error_id.h"
 #include "rulesruntime/formal/format_parameters.h"
+#include "rulesruntime/formal/runtime_formal_error_enum.h"
 
 namespace vestrarules_54_0 {
 
@@ -40,8 +40,9 @@ void ergaenzeTeilbekanntesDatum(DatumMitMuster& dm, Bereichsgrenze grenze);
 void completeMissingParts(DatumMitMuster& dm, Bereichsgrenze grenze);
 std::string lastDayOfMonthText(const DatumMitMuster& dm);
 
-/// What is wrong with the open parts, or `FormalErrorId::None`. Throws `std::runtime_error` for an unknown kind.
-FormalErrorId checkTeilbekanntesDatum(const DatumMitMuster& dm, Teilbekanntheit kind);
+/// What is wrong with the open parts, or `RuntimeFormalErrorEnum::None`. Throws `std::runtime_error` for an unknown
+/// kind.
+RuntimeFormalErrorEnum checkTeilbekanntesDatum(const DatumMitMuster& dm, Teilbekanntheit kind);
 
 /// These two read a text in `year` unless it has its own, and answer not-a-date-time for parts that form no date.
 boost::posix_time::ptime parseDatum(DatumMitMuster dm, int year);

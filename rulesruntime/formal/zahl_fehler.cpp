@@ -6,7 +6,7 @@
 namespace vestrarules_54_0 {
 namespace {
 
-using enum FormalErrorId;
+using enum RuntimeFormalErrorEnum;
 using Texts = ZahlFehlerWording::Texts;
 
 constexpr Texts kMitCentFormat{MitCentFormat, MitCentFormatMitMinus};

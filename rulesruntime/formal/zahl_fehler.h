@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "rulesruntime/formal/formal_error_id.h"
+#include "rulesruntime/formal/runtime_formal_error_enum.h"
 
 namespace vestrarules_54_0 {
 
@@ -31,12 +31,15 @@ enum class ZahlFehler : std::int32_t {
 struct ZahlFehlerWording {
     /// The text for a field that forbids the minus sign and for one that allows it.
     struct Texts {
-        constexpr explicit(false) Texts(FormalErrorId both) : withoutMinus(both), withMinus(both) {}
-        constexpr Texts(FormalErrorId without, FormalErrorId with) : withoutMinus(without), withMinus(with) {}
-        constexpr FormalErrorId select(bool minusErlaubt) const { return minusErlaubt ? withMinus : withoutMinus; }
+        constexpr explicit(false) Texts(RuntimeFormalErrorEnum both) : withoutMinus(both), withMinus(both) {}
+        constexpr Texts(RuntimeFormalErrorEnum without, RuntimeFormalErrorEnum with)
+            : withoutMinus(without), withMinus(with) {}
+        constexpr RuntimeFormalErrorEnum select(bool minusErlaubt) const {
+            return minusErlaubt ? withMinus : withoutMinus;
+        }
 
-        FormalErrorId withoutMinus;
-        FormalErrorId withMinus;
+        RuntimeFormalErrorEnum withoutMinus;
+        RuntimeFormalErrorEnum withMinus;
     };
 
     std::string_view errorKey;

@@ -14,7 +14,8 @@ namespace vestrarules_54_0 {
 class IFormatDefinition;
 
 struct FormElement {
-    /// The position in the container table, or for a field the number of containers plus its position in the field table.
+    /// The position in the container table, or for a field the number of containers plus its position in the field
+    /// table.
     std::size_t id = 0;
     /// A field's unique name ("E6000302"), or a group's path.
     std::string_view name;

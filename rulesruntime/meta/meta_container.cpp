@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "rulesruntime/meta/key_table.h"
+#include "rulesruntime/meta/key_reader.h"
 #include "rulesruntime/meta/meta_datenart.h"
 #include "rulesruntime/text_functions.h"
 

@@ -115,7 +115,7 @@ bool MetaDataValidierungIntern::isExplicitlyMandatory(std::string_view name) con
 std::string MetaDataValidierungIntern::getPflichtfeldText(std::string_view name) const {
     const IMetaFeld& feld = getMetaFeld(name);
     if (feld.getSatz().indexField && !feld.getSatz().explicitlyMandatory) {
-        return getFormalErrorText(FormalErrorId::MandatoryField);
+        return getFormalErrorText(RuntimeFormalErrorEnum::MandatoryField);
     }
     return boost::any_cast<std::string>(feld.getWert("CustomErrorMessageForRequired"));
 }

@@ -7,7 +7,7 @@
 #include "rulesruntime/exml/xml_reader.h"
 #include "rulesruntime/exml/xml_writer.h"
 #include "rulesruntime/formal/format_factory.h"
-#include "rulesruntime/meta/key_table.h"
+#include "rulesruntime/meta/key_reader.h"
 #include "rulesruntime/meta/meta_data_validierung_intern.h"
 #include "rulesruntime/text_functions.h"
 

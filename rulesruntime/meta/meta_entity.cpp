@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "rulesruntime/meta/key_table.h"
+#include "rulesruntime/meta/key_reader.h"
 
 namespace vestrarules_54_0 {
 

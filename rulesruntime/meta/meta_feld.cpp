@@ -6,7 +6,7 @@
 
 #include "rulesruntime/formal/formal_errors.h"
 #include "rulesruntime/formal/format_definition_string.h"
-#include "rulesruntime/meta/key_table.h"
+#include "rulesruntime/meta/key_reader.h"
 #include "rulesruntime/meta/meta_datenart.h"
 #include "rulesruntime/text_functions.h"
 
@@ -80,7 +80,7 @@ boost::any readRequiredMessage(const MetaFeld& feld, std::string_view /*key*/) {
     if (!satz.explicitlyMandatory) {
         return {};
     }
-    return satz.customErrorMessageForRequired.empty() ? getFormalErrorText(FormalErrorId::MandatoryField)
+    return satz.customErrorMessageForRequired.empty() ? getFormalErrorText(RuntimeFormalErrorEnum::MandatoryField)
                                                       : std::string(satz.customErrorMessageForRequired);
 }
 

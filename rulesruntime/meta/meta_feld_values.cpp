@@ -4,13 +4,13 @@
 
 #include "rulesruntime/formal/darstellungs_information.h"
 #include "rulesruntime/formal/format_definition_datum_bereich.h"
-#include "rulesruntime/formal/format_definition_string.h"
 #include "rulesruntime/meta/daten_impl.h"
 #include "rulesruntime/meta/ergebnis_facade.h"
 #include "rulesruntime/meta/formal_ungueltig_exception.h"
 #include "rulesruntime/meta/logger_impl.h"
 #include "rulesruntime/meta/meta_datenart.h"
 #include "rulesruntime/meta/meta_feld.h"
+#include "rulesruntime/meta/meta_shortcuts.h"
 #include "rulesruntime/text_functions.h"
 
 namespace vestrarules_54_0 {
@@ -21,11 +21,6 @@ using namespace format_property;
 bool needsTaxNumberDefinitions(std::string_view feldtyp) {
     return feldtyp == "Steuernummer" || feldtyp == "Laenderkuerzel" || feldtyp == "Bundesfinanzamtsnummer"
            || feldtyp == "Bundessteuernummer";
-}
-
-bool skipsFormalCheck(const IFormatDefinition& format) {
-    const auto* text = dynamic_cast<const FormatDefinitionString*>(&format);
-    return text != nullptr && text->skipsFormalCheck();
 }
 
 DarstellungsParameter toSettings(const boost::any& parameter) {
@@ -45,7 +40,7 @@ DarstellungsParameter toSettings(const boost::any& parameter) {
 std::string MetaFeld::konvertiereWert(std::string_view text, const DarstellungsParameter& settings, bool toPresentation,
                                       IDefdatenSteuernummer* defdaten) const {
     const IFormatDefinition* format = element_.format;
-    if (format == nullptr || skipsFormalCheck(*format)) {
+    if (format == nullptr || skipsFormalCheck(element_)) {
         return std::string(text);
     }
     const DarstellungsInformation darstellung = makeDarstellung(settings);

@@ -22,10 +22,15 @@ inline std::int32_t fieldNumberOfPath(const IMetaDataValidierung& meta, std::str
 }
 
 /// What the field's enumeration assigns to the value under the mapping; empty if it has no such entry.
+inline std::string_view displayTextOfValue(const FormElement& field, std::string_view value, std::string_view mapping) {
+    const auto* const format = dynamic_cast<const FormatDefinitionString*>(field.format);
+    return format != nullptr ? format->getCategoryValue(value, mapping) : std::string_view();
+}
+
 inline std::string_view displayTextOfValue(const IMetaDataValidierung& meta, std::string_view fieldKey,
                                            std::string_view value, std::string_view mapping) {
-    const auto* const format = dynamic_cast<const FormatDefinitionString*>(meta.getFormatDefinition(fieldKey));
-    return format != nullptr ? format->getCategoryValue(value, mapping) : std::string_view();
+    const FormElement* const field = meta.findElement(fieldKey);
+    return field != nullptr ? displayTextOfValue(*field, value, mapping) : std::string_view();
 }
 
 inline bool isNumberField(const FormElement& field) {
@@ -35,6 +40,12 @@ inline bool isNumberField(const FormElement& field) {
 inline bool isNumberField(const IMetaDataValidierung& meta, std::string_view fieldKey) {
     const FormElement* const field = meta.findElement(fieldKey);
     return field != nullptr && isNumberField(*field);
+}
+
+/// Whether the field takes any text, untested and unconverted.
+inline bool skipsFormalCheck(const FormElement& field) {
+    return field.format != nullptr && field.format->getFieldTypeCode() == FormatTyp::String
+           && static_cast<const FormatDefinitionString*>(field.format)->skipsFormalCheck();
 }
 
 inline bool hasEntries(const IMetaEntity& entity) {

@@ -42,7 +42,7 @@ private:
     std::string methodName_;
     std::string number_;
     std::string message_;
-    std::optional<FormalErrorId> formalError_;
+    std::optional<RuntimeFormalErrorEnum> formalError_;
     Severity severity_;
     Scope scope_;
     const FormElement* section_;

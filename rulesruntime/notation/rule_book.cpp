@@ -67,7 +67,7 @@ void RuleDraft::say(std::string message) {
     book_.rules_.push_back(std::make_unique<const Rule>(std::move(description_), book_.meta_, book_.knownReferences_));
 }
 
-void RuleDraft::reject(FormalErrorId error) {
+void RuleDraft::reject(RuntimeFormalErrorEnum error) {
     description_.formalError = error;
     say({});
 }

@@ -59,7 +59,7 @@ public:
     void say(std::string message);
     /// Reports a formal error from the catalogue and rejects the field for the rules that follow. The rule's number
     /// is then only that of its evaluation errors.
-    void reject(FormalErrorId error);
+    void reject(RuntimeFormalErrorEnum error);
 
 private:
     RuleBook& book_;

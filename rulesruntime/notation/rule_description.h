@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "rulesruntime/ergebnis.h"
-#include "rulesruntime/formal/formal_error_id.h"
+#include "rulesruntime/formal/runtime_formal_error_enum.h"
 #include "rulesruntime/notation/terms.h"
 
 namespace vestrarules_54_0 {
@@ -45,7 +45,7 @@ struct RuleDescription {
 
     std::string message;
     /// Reported in place of a message.
-    std::optional<FormalErrorId> formalError;
+    std::optional<RuntimeFormalErrorEnum> formalError;
 };
 
 }  // namespace notation

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string_view>
 
+#include "util/ascii.h"
+
 namespace vestrarules_54_0 {
 
 /// `units` divided by 10 to the power of `scale`.
@@ -23,7 +25,7 @@ struct Decimal {
         bool inFraction = false;
         Decimal number;
         for (const char character : text.substr(negative ? 1 : 0)) {
-            if (character >= '0' && character <= '9' && number.units < kFull && number.scale < kMaxScale) {
+            if (tesk::util::ascii::isDigit(character) && number.units < kFull && number.scale < kMaxScale) {
                 number.units = number.units * 10 + (character - '0');
                 number.scale += inFraction ? 1 : 0;
             } else if (isSeparator(character) && !inFraction) {

@@ -83,7 +83,7 @@ TEST(FormMeta, KeysNameTheirFields) {
 TEST(FormMeta, PartnerAnnexesRepeatByTheirKey) {
     EXPECT_THAT(form().getMaxIndicesContainer("/SE/Sonder_BEin/Dienst_an_Ges/Einz"), ElementsAre(99999, 1, 1, 99));
     EXPECT_THAT(form().getElement("/SE").indexFields, ElementsAre(&form().getElement(keys::Beteiligter_2)));
-    EXPECT_EQ(form().getPflichtfeldText("Beteiligter_2"), getFormalErrorText(FormalErrorId::MandatoryField));
+    EXPECT_EQ(form().getPflichtfeldText("Beteiligter_2"), getFormalErrorText(RuntimeFormalErrorEnum::MandatoryField));
     EXPECT_EQ(form().getMetaFeld("E6300001").getSbKzSachbereich(IndexVector{7, 1, 1}, ""), "50");
     EXPECT_EQ(form().getMetaFeld("E6000302").getSbKzKennzahl(IndexVector{1, 1, 1}, ""), "131");
     EXPECT_EQ(fieldsWhere([](const MetaFeldSatz& satz) { return satz.hierarchyLevel4UsbMapping == 0; }).size(), 644U);

@@ -28,6 +28,7 @@ TEST(Punycode, NamesWhatIsWrongWithAnEncoding) {
     const std::pair<const char*, const char*> cases[] = {
         {"-abc", "Punycode decoding: Invalid source string"},
         {"9", "Punycode decoding: Invalid source string"},
+        {"ib9b", "Punycode decoding: Invalid source string"},  // U+D800, a surrogate
         {"ü-abc", "Punycode decoding: Non-basic code points in source string"},
         {"99999999999", "Punycode decoding: Overflow"},
     };

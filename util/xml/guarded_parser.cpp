@@ -1,6 +1,7 @@
 #include "util/xml/guarded_parser.h"
 
 #include <xercesc/sax2/XMLReaderFactory.hpp>
+#include <xercesc/util/XMLString.hpp>
 #include <xercesc/util/XMLUni.hpp>
 
 #include "util/text.h"
@@ -9,13 +10,15 @@
 namespace tesk::util::xml {
 namespace {
 
+using xercesc::XMLString;
 using xercesc::XMLUni;
 
 // For every element, the parser walks through the open elements, their namespaces and the attributes of the DTD.
 // Without these limits its cost would grow with the square of the document's size.
 constexpr std::size_t kMaxDepth = 256;
 constexpr std::size_t kMaxNamespacesInScope = 1024;
-constexpr std::size_t kMaxDeclaredAttributes = 64;
+constexpr std::size_t kMaxDeclaredAttributes = 8;
+constexpr std::size_t kMaxDeclaredAttributeLength = 256;
 
 bool mayHaveDocumentType(std::string_view text) {
     text = utf8str::trimLeft(text);
@@ -60,8 +63,13 @@ void GuardedHandler::listenTo(xercesc::SAX2XMLReader& parser) {
     parser.setDTDHandler(this);
 }
 
-void GuardedHandler::attributeDecl(const XMLCh* /*element*/, const XMLCh* /*name*/, const XMLCh* /*type*/,
-                                   const XMLCh* /*mode*/, const XMLCh* /*value*/) {
+void GuardedHandler::attributeDecl(const XMLCh* /*element*/, const XMLCh* name, const XMLCh* /*type*/,
+                                   const XMLCh* /*mode*/, const XMLCh* value) {
+    // A default is copied into every element that lacks the attribute.
+    if (XMLString::stringLen(name) + XMLString::stringLen(value) > kMaxDeclaredAttributeLength) {
+        refuse("Die DTD deklariert ein Attribut mit mehr als " + std::to_string(kMaxDeclaredAttributeLength)
+               + " Zeichen");
+    }
     if (++declaredAttributes_ > kMaxDeclaredAttributes) {
         refuse("Die DTD deklariert mehr als " + std::to_string(kMaxDeclaredAttributes) + " Attribute");
     }

@@ -10,7 +10,7 @@ namespace tesk::util::xml {
 namespace {
 
 std::string comparableName(std::string_view encoding) {
-    return std::string(utf8str::trim(utf8str::toLower(encoding), " \t\r\n"));
+    return std::string(utf8str::trim(utf8str::toLower(encoding)));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <xercesc/util/OutOfMemoryException.hpp>
 #include <xercesc/util/XMLException.hpp>
 
+#include "util/concat.h"
 #include "util/xml/transformation_registry.h"
 #include "util/xml/xml_reader_handler.h"
 #include "util/xml/xml_reader_state.h"
@@ -83,9 +84,8 @@ XmlResultSet read(std::string_view document, const XPathQuery& root, const XmlRe
     return results;
 }
 
-[[noreturn]] void fail(std::string_view activity, std::string_view xpath, const std::string& reason) {
-    throw std::runtime_error("Fehler beim " + std::string(activity) + " der XML-Daten (XPath: " + std::string(xpath)
-                             + "): " + reason);
+[[noreturn]] void fail(std::string_view activity, std::string_view xpath, std::string_view reason) {
+    throw std::runtime_error(concat("Fehler beim ", activity, " der XML-Daten (XPath: ", xpath, "): ", reason));
 }
 
 XmlResultSet readFirstMatch(std::string_view document, std::string_view xpath) {

@@ -1,28 +1,16 @@
 #include "util/xml/xml_stream_writer.h"
 
-#include <cstddef>
 #include <utility>
 
+#include "util/concat.h"
 #include "util/text.h"
+#include "util/xml/xml_escaping.h"
 
 namespace tesk::util::xml {
 namespace {
 
 constexpr std::string_view kContentSpecials = "&<>";
 constexpr std::string_view kAttributeSpecials = "&<>\"";
-
-constexpr std::string_view referenceFor(char special) {
-    switch (special) {
-        case '&':
-            return "&amp;";
-        case '<':
-            return "&lt;";
-        case '>':
-            return "&gt;";
-        default:
-            return "&quot;";
-    }
-}
 
 }  // namespace
 
@@ -100,13 +88,14 @@ void XmlStreamWriter::writeAttribute(std::string_view name, std::string_view val
     append(" ");
     append(name);
     append("=\"");
-    appendEscaped(value, kAttributeSpecials);
+    appendEscaped(output_, value, kAttributeSpecials);
     append("\"");
 }
 
 void XmlStreamWriter::writeCharacters(std::string_view text) {
     closePendingTag();
-    appendEscaped(text, kContentSpecials);
+    appendEscaped(output_, text, kContentSpecials);
+    written_ = true;
 }
 
 void XmlStreamWriter::writeRaw(std::string_view text) {
@@ -122,7 +111,7 @@ std::string XmlStreamWriter::qualifiedName(std::string_view uri, std::string_vie
     if (entry == prefixByUri_.end() || entry->second.empty()) {
         throw XmlStreamWriterException("Namensraum nicht gefunden");
     }
-    return (entry->second + ':').append(name);
+    return concat(entry->second, ":", name);
 }
 
 void XmlStreamWriter::writeProcessingInstruction(std::string_view target, std::string_view data) {
@@ -162,16 +151,6 @@ void XmlStreamWriter::beginLine() {
 void XmlStreamWriter::append(std::string_view text) {
     output_.append(text);
     written_ = true;
-}
-
-void XmlStreamWriter::appendEscaped(std::string_view text, std::string_view specials) {
-    for (std::size_t next = text.find_first_of(specials); next != std::string_view::npos;
-         next = text.find_first_of(specials)) {
-        append(text.substr(0, next));
-        append(referenceFor(text[next]));
-        text.remove_prefix(next + 1);
-    }
-    append(text);
 }
 
 }  // namespace tesk::util::xml

@@ -57,7 +57,6 @@ private:
     void closePendingTag();
     void beginLine();
     void append(std::string_view text);
-    void appendEscaped(std::string_view text, std::string_view specials);
 
     std::string& output_;
     std::string encoding_;

@@ -124,19 +124,19 @@ constexpr auto kPersonalExpenses = std::to_array<BannedEntry>({
                        "(Entfernungspauschale)"},
 });
 
-constexpr auto kWithdrawalsAndDeposits = std::to_array<BannedEntry>({
+constexpr auto kWithdrawalsAndContributions = std::to_array<BannedEntry>({
     {600075, E6006601, "zu Entnahmen einschließlich Sach-, Leistungs- und Nutzungsentnahmen"},
     {600076, E6006701, "zu Einlagen einschließlich Sach-, Leistungs- und Nutzungseinlagen"},
 });
 
-/// A corporation has no household and no way to work, and only a sole trader declares withdrawals and deposits here.
+/// A corporation has no household and no way to work, and only a sole trader declares withdrawals and contributions.
 void privateSphere(const Section& section) {
     const Condition isCorporation = legalFormIsIn({"KOE"});
 
     for (const BannedEntry& entry : kPersonalExpenses) {
         ban(section, isCorporation, entry);
     }
-    for (const BannedEntry& entry : kWithdrawalsAndDeposits) {
+    for (const BannedEntry& entry : kWithdrawalsAndContributions) {
         ban(section, legalFormIsIn({"KOE", "PG"}), entry);
     }
 

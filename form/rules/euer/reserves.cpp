@@ -7,13 +7,16 @@ namespace tesk_e77_2025::rules::euer {
 
 void reserves(RuleBook& rules) {
     const Section section = rules.section("/EUER/Erg_Angabe/Rueckl_stille_Reserve");
+    const FieldKey totalFormed = E6006301;
+    const FieldKey totalDissolved = E6006302;
+    const FieldKey explanations = E6006320;
 
     formationLines(section, {.reserves = {600458, 600459, 600460},
                              .hiddenReserves = {600461, 600462, 600463},
                              .compensatingItems = {600464, 600465, 600466},
                              .itemsAboveProceeds = 600874, .proceeds = E6000801, .incomeNoun = "Betriebseinnahmen"});
 
-    const auto formed = ReserveTotal::ofFormation(section, {E6006301, {E6005901, E6006901, E6005401}});
+    const auto formed = ReserveTotal::ofFormation(section, {totalFormed, {E6005901, E6006901, E6005401}});
     formed.mustHaveLines(600862);
     formed.mustMatchLines(600875);
     formed.mustBeGiven(600859);
@@ -22,12 +25,12 @@ void reserves(RuleBook& rules) {
                                .compensatingItems = {600470, 600471, 600472},
                                .nothingDissolved = 600872, .tooLittleDissolved = 600873});
 
-    const auto dissolved = ReserveTotal::ofDissolution(section, {E6006302, {E6005902, E6005402}});
+    const auto dissolved = ReserveTotal::ofDissolution(section, {totalDissolved, {E6005902, E6005402}});
     dissolved.mustBeGiven(600889);
     dissolved.mustHaveLines(600884);
 
-    (section / "Aufloesung/GesamtSum").error(600891).at(E6006320)
-        .when(areAllGiven(E6006320) && areAllEmpty(E6006301, E6006302))
+    (section / "Aufloesung/GesamtSum").error(600891).at(explanations)
+        .when(areAllGiven(explanations) && areAllEmpty(totalFormed, totalDissolved))
         .say("Bitte tragen Sie ausschließlich dann Erläuterungen ein, wenn Sie auch Rücklagen, stille Reserven "
              "und/oder Ausgleichsposten eingegeben haben.");
 

@@ -13,7 +13,7 @@ Condition Expenses::flatRateIsNotAlone() const {
         anyIsNotZero = anyIsNotZero || number(line) != 0_n;
     }
 
-    // Associations and other legal persons under private law are exempt.
+    // The legal forms "other legal person under private law" and "unincorporated association" are exempt.
     return areAllGiven(flatRate) && number(flatRate) > 0_n && isAnyGiven(signedLines, neverNegative) && anyIsNotZero
            && areAllGiven(E6000602) && isValueNotIn(E6000602, {"590", "621"}) && areAllEmpty(nonDeductible);
 }

@@ -1,4 +1,4 @@
-// SZ lines 12 to 17: by how much the withdrawals exceed profit and deposits, in this year and in all years together.
+// SZ lines 12 to 17: by how much the withdrawals exceed profit and contributions, in this year and in all years.
 
 #include "form/rules/families/computed_line.h"
 #include "form/rules/families/transfers.h"
@@ -9,21 +9,21 @@ namespace {
 
 constexpr FieldKey kWithdrawals = E6012501;
 constexpr FieldKey kProfit = E6012201;
-constexpr FieldKey kDeposits = E6012301;
+constexpr FieldKey kContributions = E6012301;
 constexpr FieldKey kThisYear = E6012601;
 constexpr FieldKey kEarlierYears = E6011301;
 
 void transfersFromEuer(const Section& section) {
     const Transfer withdrawals{.sources = E6006601, .target = kWithdrawals};
-    const Transfer deposits{.sources = E6006701, .target = kDeposits};
+    const Transfer contributions{.sources = E6006701, .target = kContributions};
 
     section.error(606600).at(kWithdrawals).global()
         .when(withdrawals.targetDiffers())
         .say("Die Entnahmen in der Anlage SZ (Ermittlung der Über-/Unterentnahmen des laufenden Wirtschaftsjahres) "
              "entsprechen nicht den Entnahmen in der Anlage EÜR (Entnahmen im Sinne des § 4 Absatz 4a EStG).");
 
-    section.error(606610).at(kDeposits).global()
-        .when(deposits.targetDiffers())
+    section.error(606610).at(kContributions).global()
+        .when(contributions.targetDiffers())
         .say("Die Einlagen in der Anlage SZ (Ermittlung der Über-/Unterentnahmen des laufenden Wirtschaftsjahres) "
              "entsprechen nicht den Einlagen in der Anlage EÜR (Einlagen im Sinne des § 4 Absatz 4a EStG).");
 
@@ -39,14 +39,14 @@ void transfersFromEuer(const Section& section) {
              "es wurden jedoch keine Entnahmen in der Anlage SZ (Ermittlung der Über-/Unterentnahmen des laufenden "
              "Wirtschaftsjahres) erklärt.");
 
-    section.error(606611).at(kDeposits).global()
-        .when(deposits.sourceIsMissing())
+    section.error(606611).at(kContributions).global()
+        .when(contributions.sourceIsMissing())
         .say("Es wurden in der Anlage SZ Einlagen (Ermittlung der Über-/Unterentnahmen des laufenden "
              "Wirtschaftsjahres) erklärt, die Einlagen in der Anlage EÜR (Einlagen im Sinne des § 4 Absatz 4a EStG) "
              "wurden jedoch nicht eingegeben.");
 
-    section.error(606612).at(kDeposits).global()
-        .when(exists("/SZ") && deposits.targetIsMissing())
+    section.error(606612).at(kContributions).global()
+        .when(exists("/SZ") && contributions.targetIsMissing())
         .say("In der Anlage EÜR wurden Angaben zu den Einlagen (Einlagen im Sinne des § 4 Absatz 4a EStG) gemacht, es "
              "wurden jedoch keine Einlagen in der Anlage SZ (Ermittlung der Über-/Unterentnahmen des laufenden "
              "Wirtschaftsjahres) erklärt.");
@@ -54,7 +54,7 @@ void transfersFromEuer(const Section& section) {
 
 void balances(const Section& section) {
     const Transfer profit{.sources = E6012802, .target = kProfit};
-    const ComputedLine thisYear{.result = kThisYear, .inputs = {kWithdrawals, kProfit, kDeposits}};
+    const ComputedLine thisYear{.result = kThisYear, .inputs = {kWithdrawals, kProfit, kContributions}};
     const ComputedLine allYears{.result = E6011401, .inputs = {kThisYear, kEarlierYears}};
 
     section.error(606431).at(kThisYear)
@@ -69,7 +69,7 @@ void balances(const Section& section) {
              "erklärt.");
 
     section.error(606433).at(kThisYear)
-        .when(thisYear.differsFrom(number(kWithdrawals) - number(kProfit) - number(kDeposits)))
+        .when(thisYear.differsFrom(number(kWithdrawals) - number(kProfit) - number(kContributions)))
         .say("Der eingetragene Wert zu den Über-/Unterentnahmen des laufenden Wirtschaftsjahres entspricht nicht dem "
              "Saldo der Einzelwerte (Entnahmen - Gewinn/Verlust - Einlagen).");
 

@@ -1,5 +1,5 @@
-// SZ lines 18 to 24: the withdrawals of all years less their deposits. Each of the two is added up in the pre-column
-// and repeated in the main column.
+// SZ lines 18 to 24: the withdrawals of all years less their contributions. Each of the two is added up in the
+// pre-column and repeated in the main column.
 
 #include "form/rules/families/computed_line.h"
 #include "form/rules/families/transfers.h"
@@ -8,7 +8,7 @@
 namespace tesk_e77_2025::rules::sz {
 namespace {
 
-/// The withdrawals or the deposits on their way through the two columns.
+/// The withdrawals or the contributions on their way through the two columns.
 struct Accumulation {
     struct Numbers {
         int thisYearDiffers;
@@ -42,7 +42,7 @@ constexpr Accumulation kWithdrawals{
     .lines = {.source = "12", .thisYear = "18", .total = "20"},
     .source = E6012501, .thisYear = E6011501, .earlierYears = E6011601, .preColumn = E6011701, .mainColumn = E6011702};
 
-constexpr Accumulation kDeposits{
+constexpr Accumulation kContributions{
     .subject = "Einlagen",
     .numbers = {606607, 606608, 606609, 606613, 606614, 606615, 606616},
     .lines = {.source = "14", .thisYear = "21", .total = "23"},
@@ -98,8 +98,8 @@ void mainColumn(const Section& section, const Accumulation& amounts) {
 
 void result(const Section& section) {
     const FieldKey withdrawals = kWithdrawals.mainColumn;
-    const FieldKey deposits = kDeposits.mainColumn;
-    const ComputedLine surplus{.result = E6012102, .inputs = {withdrawals, deposits}};
+    const FieldKey contributions = kContributions.mainColumn;
+    const ComputedLine surplus{.result = E6012102, .inputs = {withdrawals, contributions}};
 
     section.error(606617).at(surplus.result)
         .when(surplus.isMissing())
@@ -111,10 +111,10 @@ void result(const Section& section) {
         .say("Es wurde ein kumulierter Entnahmenüberschuss angegeben, aber keine Einzelbeträge (kumulierte Entnahmen "
              "und/oder kumulierte Einlagen).");
 
-    // It is the deposits of the pre-column that call for this check, but those of the main column that are subtracted.
+    // The contributions of the pre-column call for this check, but those of the main column are subtracted.
     section.error(606619).at(surplus.result)
-        .when(areAllGiven(surplus.result) && isAnyGiven(withdrawals, kDeposits.preColumn)
-              && number(surplus.result) != number(withdrawals) - number(deposits))
+        .when(areAllGiven(surplus.result) && isAnyGiven(withdrawals, kContributions.preColumn)
+              && number(surplus.result) != number(withdrawals) - number(contributions))
         .say("Der eingetragene Wert zum kumulierten Entnahmenüberschuss entspricht nicht dem Saldo der Einzelwerte.");
 }
 
@@ -122,7 +122,7 @@ void result(const Section& section) {
 
 void withdrawalSurplus(RuleBook& rules) {
     const Section section = rules.section("/SZ/Erm_Entnahmeueberschuss");
-    for (const Accumulation& amounts : {kWithdrawals, kDeposits}) {
+    for (const Accumulation& amounts : {kWithdrawals, kContributions}) {
         preColumn(section / "Vor", amounts);
         mainColumn(section / "Haupt", amounts);
     }

@@ -5,13 +5,15 @@
 #include <optional>
 #include <string>
 
-#include "rulesruntime/formal/verifiers/ascii.h"
 #include "rulesruntime/formal/verifiers/digit_text.h"
 #include "rulesruntime/formal/verifiers/iban_countries.h"
 #include "rulesruntime/text_functions.h"
+#include "util/ascii.h"
 
 namespace vestrarules_54_0 {
 namespace {
+
+namespace ascii = tesk::util::ascii;
 
 constexpr std::string_view kBicCountries =
     "AD AL AT BE BG BL CH CY CZ DE DK EE ES FI FR GB GF GI GP GR HR HU IE IS IT "

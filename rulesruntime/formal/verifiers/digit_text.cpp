@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <numeric>
 
-#include "rulesruntime/formal/verifiers/ascii.h"
+#include "util/ascii.h"
 #include "util/conversion.h"
 
 namespace vestrarules_54_0 {
+
+namespace ascii = tesk::util::ascii;
 
 bool isDigits(std::string_view text, std::size_t count) {
     return text.size() == count && std::ranges::all_of(text, ascii::isDigit);

@@ -4,12 +4,14 @@
 #include <cstddef>
 #include <string>
 
-#include "rulesruntime/formal/verifiers/ascii.h"
 #include "rulesruntime/formal/verifiers/top_level_domains.h"
 #include "rulesruntime/text_functions.h"
+#include "util/ascii.h"
 
 namespace vestrarules_54_0 {
 namespace {
+
+namespace ascii = tesk::util::ascii;
 
 bool isLocalPart(std::string_view text) {
     static constexpr std::string_view kSymbols = ".!#$%&'*+/=?^_`{|}~-";

@@ -11,14 +11,16 @@
 
 #include "rulesruntime/formal/defdaten_steuernummer.h"
 #include "rulesruntime/formal/fehler_lookup.h"
-#include "rulesruntime/formal/verifiers/ascii.h"
 #include "rulesruntime/formal/verifiers/check_digits.h"
 #include "rulesruntime/formal/verifiers/digit_text.h"
 #include "rulesruntime/formal/verifiers/ewaz_laender.h"
 #include "rulesruntime/formal/verifiers/steuernummer_verifier.h"
+#include "util/ascii.h"
 
 namespace vestrarules_54_0 {
 namespace {
+
+namespace ascii = tesk::util::ascii;
 
 constexpr std::string_view FEHLERTEXT_AKTENZEICHEN = "Sie haben ein ungültiges Aktenzeichen angegeben.";
 

@@ -11,6 +11,7 @@
 #include "rulesruntime/formal/verifiers/digit_text.h"
 #include "rulesruntime/formal/verifiers/steuernummer_check_digit.h"
 #include "rulesruntime/pattern_matcher.h"
+#include "util/concat.h"
 
 namespace vestrarules_54_0 {
 namespace {
@@ -80,11 +81,11 @@ std::optional<std::string> readPresentation(std::string_view text, std::string_v
         return std::nullopt;
     }
     const std::size_t hiddenDigits = kOfficeDigits - static_cast<std::size_t>(layout.getStellenFinanzamt());
-    std::string value = std::to_string(*land).substr(0, hiddenDigits).append(matcher.group(1));
-    if (value.substr(0, 2) != landText) {
+    const std::string office = std::to_string(*land).substr(0, hiddenDigits).append(matcher.group(1));
+    if (office.substr(0, 2) != landText) {
         return std::nullopt;
     }
-    return value.append("0").append(matcher.group(2)).append(matcher.group(3)).append(matcher.group(4));
+    return tesk::util::concat(office, "0", matcher.group(2), matcher.group(3), matcher.group(4));
 }
 
 }  // namespace
@@ -151,16 +152,14 @@ ConversionResult SteuernummerVerifier::convertToPresentation(std::string_view va
     }
     const IFormatierung& layout = definitions.getFormatierung(landOf(value));
     const auto shownDigits = static_cast<std::size_t>(layout.getStellenFinanzamt());
+    const auto office = value.substr(kOfficeDigits - shownDigits, shownDigits);
     const auto district = districtOf(value, layout);
     const auto tail = value.substr(kDistrictStart + district.size());
     const auto distinction = tail.substr(0, static_cast<std::size_t>(layout.getStellenUnterscheidung()));
-
-    std::string text = layout.getPraefix();
-    text.append(value.substr(kOfficeDigits - shownDigits, shownDigits)).append(layout.getTrennerNachFinanzamt());
-    text.append(district).append(layout.getTrennerNachBezirk());
-    text.append(distinction).append(layout.getTrennerVorPruefziffer());
-    text.append(tail.substr(distinction.size())).append("@").append(value.substr(0, 2));
-    return {.text = std::move(text)};
+    const auto checkDigit = tail.substr(distinction.size());
+    return {.text = tesk::util::concat(layout.getPraefix(), office, layout.getTrennerNachFinanzamt(), district,
+                                       layout.getTrennerNachBezirk(), distinction, layout.getTrennerVorPruefziffer(),
+                                       checkDigit, "@", value.substr(0, 2))};
 }
 
 FeldtypFehlerId BundessteuernummerVerifier::validate(std::string_view value,

@@ -8,13 +8,16 @@
 #include <string_view>
 
 #include "rulesruntime/formal/date_pattern.h"
-#include "rulesruntime/formal/verifiers/ascii.h"
+#include "rulesruntime/formal/date_time.h"
 #include "rulesruntime/formal/verifiers/check_digits.h"
 #include "rulesruntime/formal/verifiers/digit_text.h"
-#include "util/german_time.h"
+#include "util/ascii.h"
+#include "util/concat.h"
 
 namespace vestrarules_54_0 {
 namespace {
+
+namespace ascii = tesk::util::ascii;
 
 /// Named `d`, as in the countries' formulas. Empty if the number holds anything but digits.
 using Digits = std::span<const int>;
@@ -151,7 +154,7 @@ public:
         }
         // The old format has a letter in second place, and what is now the last digit in front of it.
         if (ascii::isUpper(number[1])) {
-            return hasCheckLetter('0' + std::string(number.substr(2, 5)) + number[0], 0, number[7]);
+            return hasCheckLetter(tesk::util::concat("0", number.substr(2, 5), number.substr(0, 1)), 0, number[7]);
         }
         return hasCheckLetter(number.substr(0, 7), 0, number[7]);
     }
@@ -281,7 +284,7 @@ private:
     static bool isBirthNumber(Digits d) {
         const int year = toNumber(d.first(2));
         const int month = toNumber(d.subspan(2, 2)) % 50;
-        const bool isYearPossible = year > kLastOldYear || year <= tesk::util::todayLocal().year() % 100;
+        const bool isYearPossible = year > kLastOldYear || year <= getCurrentYear() % 100;
         return isYearPossible && month <= 32 && isBirthday(d, month % 20);
     }
 };

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "rulesruntime/formal/verifiers/ascii.h"
 #include "rulesruntime/formal/verifiers/digit_text.h"
 #include "rulesruntime/formal/verifiers/ust_id_nr_validator_registry.h"
+#include "util/ascii.h"
 
 namespace vestrarules_54_0 {
 namespace {
+
+namespace ascii = tesk::util::ascii;
 
 constexpr std::size_t kPrefixLength = 2;
 constexpr std::size_t kGermanLength = 9;

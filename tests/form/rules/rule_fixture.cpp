@@ -110,7 +110,7 @@ Values minimalReturn() {
 }
 
 Values minimalPartnership() {
-    // Only a sole trader declares withdrawals and deposits.
+    // Only a sole trader declares withdrawals and contributions.
     return minimalReturn() + Values{{E6000602, "270"}, {E6006601, ""}, {E6006701, ""}};
 }
 

@@ -13,15 +13,17 @@ using testing::ThrowsMessage;
 
 TEST(FehlerLookup, HandsOutTextsWithTheInternalPlaceholders) {
     const DefaultFehlerLookup lookup;
-    EXPECT_EQ(lookup.getText(FormalErrorId::None), "");
-    EXPECT_EQ(lookup.getText(FormalErrorId::FeldLeer),
+    EXPECT_EQ(lookup.getText(RuntimeFormalErrorEnum::None), "");
+    EXPECT_EQ(lookup.getText(RuntimeFormalErrorEnum::FeldLeer),
               "Der Wert des Feldes '$<fieldName>$' darf kein Leerstring sein.");
-    EXPECT_EQ(lookup.getText(FormalErrorId::UngueltigerWert), "Das Feld '$Feld$' enthält einen ungültigen Wert.");
-    EXPECT_THAT(lookup.getText(FormalErrorId::SolitaryIndex), testing::HasSubstr("für '$<fieldName>.Value$' machen"));
-    EXPECT_THAT(lookup.getText(FormalErrorId::ZahlMitPlus), testing::HasSubstr("Der Wert 0 sowie"));
-    EXPECT_THAT([&] { lookup.getText(FormalErrorId{98}); },
+    EXPECT_EQ(lookup.getText(RuntimeFormalErrorEnum::UngueltigerWert),
+              "Das Feld '$Feld$' enthält einen ungültigen Wert.");
+    EXPECT_THAT(lookup.getText(RuntimeFormalErrorEnum::SolitaryIndex),
+                testing::HasSubstr("für '$<fieldName>.Value$' machen"));
+    EXPECT_THAT(lookup.getText(RuntimeFormalErrorEnum::ZahlMitPlus), testing::HasSubstr("Der Wert 0 sowie"));
+    EXPECT_THAT([&] { lookup.getText(RuntimeFormalErrorEnum{98}); },
                 ThrowsMessage<std::runtime_error>(StrEq("Unbekannte fehlerId '98'\n")));
-    EXPECT_THROW(lookup.getText(FormalErrorId{-1}), std::runtime_error);
+    EXPECT_THROW(lookup.getText(RuntimeFormalErrorEnum{-1}), std::runtime_error);
 }
 
 TEST(FehlerLookup, FindsPredefinedTypesByKeyAndId) {

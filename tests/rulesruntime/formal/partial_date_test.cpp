@@ -24,9 +24,9 @@ TEST(PartialDate, NamesTheErrorOfEachKind) {
     };
     for (const auto& [text, tag, monat, jahr] : cases) {
         const DatumMitMuster dm(text, kPattern);
-        EXPECT_EQ(checkTeilbekanntesDatum(dm, Teilbekanntheit::TagOptional), FormalErrorId{tag}) << text;
-        EXPECT_EQ(checkTeilbekanntesDatum(dm, Teilbekanntheit::MonatOptional), FormalErrorId{monat}) << text;
-        EXPECT_EQ(checkTeilbekanntesDatum(dm, Teilbekanntheit::JahrOptional), FormalErrorId{jahr}) << text;
+        EXPECT_EQ(checkTeilbekanntesDatum(dm, Teilbekanntheit::TagOptional), RuntimeFormalErrorEnum{tag}) << text;
+        EXPECT_EQ(checkTeilbekanntesDatum(dm, Teilbekanntheit::MonatOptional), RuntimeFormalErrorEnum{monat}) << text;
+        EXPECT_EQ(checkTeilbekanntesDatum(dm, Teilbekanntheit::JahrOptional), RuntimeFormalErrorEnum{jahr}) << text;
     }
     EXPECT_THROW(checkTeilbekanntesDatum({"1.1.2024", kPattern}, Teilbekanntheit{4}), std::runtime_error);
 }

@@ -130,7 +130,7 @@ TEST(MetaDataValidierung, AnswersForKnownNamesAndHasDefaultsForOthers) {
     EXPECT_EQ(form.getMaxZeile("Free"), 7);
     EXPECT_EQ(form.getMaxZeile("Nothing"), 0);
     EXPECT_EQ(form.getPflichtfeldText("Date"), "Datum fehlt");
-    EXPECT_EQ(form.getPflichtfeldText("Person_0"), getFormalErrorText(FormalErrorId::MandatoryField));
+    EXPECT_EQ(form.getPflichtfeldText("Person_0"), getFormalErrorText(RuntimeFormalErrorEnum::MandatoryField));
 }
 
 TEST(MetaDataValidierung, NamesWhatIsNotDefined) {

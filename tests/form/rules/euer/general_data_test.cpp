@@ -64,7 +64,8 @@ TEST(LegalForm, OfANaturalPerson) {
 
 TEST(LegalForm, OfAPartnership) {
     expectGeneralFindings({{E6000602, "920"}, {E6006601, ""}, {E6006701, ""}}, {
-        {"withdrawals and deposits", {{E6006601, "0,00"}, {E6006701, "0,00"}}, {"600075 E6000602", "600076 E6000602"}},
+        {"withdrawals and contributions", {{E6006601, "0,00"}, {E6006701, "0,00"}},
+         {"600075 E6000602", "600076 E6000602"}},
         {"an SZ", {{E6012202, "1,00"}}, {"600066 E6000602"}},
         {"much interest needs no SZ", {{E6004303, "9000,00"}}, {}},
         {"a home office", {{E6003101, "1,00"}, {E6007131, "Büro"}}, {}},

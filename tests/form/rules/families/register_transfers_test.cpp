@@ -45,7 +45,12 @@ TEST(RegisterTransfers, AnSeIsComparedWithTheAvseOfTheSamePartner) {
         {"the register of a partner without an SE", {{Beteiligter_0, "3"}},
          {"636840 E6301901 instance 0", "637901 E6301901 instance 2"}},
         {"the home office", {{E6507139, "4,00"}, {E6303101, "3,00", 1, 2}}, {"637908 E6305102 instance 2"}},
-    }, {.within = {"/SE/Sonder_BAus/AfA", "/SE/Sonder_BAus/Beschr_abziehbare_SonderBAus_nicht_abziehbar"}});
+        {"the current assets", {{E6507517, "0,01"}}, {"637907 E6301601 instance 2"}},
+        {"a register with a faulty key might be anybody's", {{Beteiligter_0, "x"}},
+         {"zahlHatUngueltigeZeichen Beteiligter_0"}},
+        {"and so might an SE without one", {{Beteiligter_2, "", 1, 2}}, {"mandatoryField Beteiligter_2 instance 2"}},
+    }, {.within = {"/SE/Sonder_BAus/AfA", "/SE/Sonder_BAus/Ware_Rohstoff_Hilfsstoff",
+                   "/SE/Sonder_BAus/Beschr_abziehbare_SonderBAus_nicht_abziehbar"}});
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 namespace tesk_e77_2025::test {
 namespace {
 
-TEST(OverWithdrawals, FollowFromWithdrawalsProfitAndDeposits) {
+TEST(OverWithdrawals, FollowFromWithdrawalsProfitAndContributions) {
     const Values balance{{E6006601, "1000,00"}, {E6006701, "200,00"}, {E6012802, "-300,00"},
                          {E6012501, "1000,00"}, {E6012201, "-300,00"}, {E6012301, "200,00"}, {E6012601, "1100,00"},
                          {E6011301, "-200,00"}, {E6011401, "900,00"}};

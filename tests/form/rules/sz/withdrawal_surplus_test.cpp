@@ -20,7 +20,7 @@ TEST(WithdrawalSurplus, IsAccumulatedInTwoColumns) {
         {"other totals in the main column", {{E6011702, "1,00"}, {E6012002, "2,00"}},
          {"606605 E6011702", "606615 E6012002", "606619 E6012102"}},
         {"no surplus", {{E6012102, ""}}, {"606617 E6012102"}},
-        {"deposits in the pre-column call for the balance", {{E6011702, ""}, {E6012002, ""}},
+        {"contributions in the pre-column call for the balance", {{E6011702, ""}, {E6012002, ""}},
          {"606606 E6011702", "606616 E6012002", "606618 E6012102", "606619 E6012102"}},
         {"those in the main column do not", {{E6011702, ""}, {E6012001, ""}},
          {"606614 E6012001", "606606 E6011702", "606616 E6012002"}},

@@ -1,4 +1,4 @@
-#include "rulesruntime/meta/key_table.h"
+#include "rulesruntime/meta/key_reader.h"
 
 #include <map>
 #include <stdexcept>

@@ -9,7 +9,7 @@ namespace vestrarules_54_0 {
 
 /// `OhneCent` and `MitCent` word a number error for money amounts, `MitMinus` for fields that allow the sign.
 /// In dates, `Offen` is a part written as "00" or "0000", and `Null` one written as a single "0".
-enum class FormalErrorId : std::int32_t {
+enum class RuntimeFormalErrorEnum : std::int32_t {
     None = 0,
     ZahlNichtGanzzahlig = 1,
     ZahlFesteNachkommastellen = 2,
