@@ -18,6 +18,7 @@ struct SubmissionOptions {
     bool wantsErrors = true;
     bool wantsHints = true;
     bool testCase = false;
+    bool authenticated = true;
     /// Asks for printing.
     std::optional<std::string> pdfName;
     bool preview = false;
@@ -59,7 +60,7 @@ private:
     std::string getHersteller() const override { return {}; }
     /// Any marker but zero makes a test case.
     std::string getTestmerker() const override { return options_.testCase ? "1" : ""; }
-    bool isAuthenticated() const override { return true; }
+    bool isAuthenticated() const override { return options_.authenticated; }
     std::string getUebermittlungszeitpunkt() const override { return {}; }
     std::string getHashCode() const override { return {}; }
     std::string getVersandart() const override { return {}; }

@@ -26,6 +26,7 @@ using vestrarules_54_0::ReadingError;
 namespace {
 
 constexpr std::string_view kDatenTeilPath = "/Vestra[1]/DatenTeil[1]";
+constexpr std::string_view kSecondDatenTeilPath = "/Vestra[1]/DatenTeil[2]";
 constexpr std::string_view kBlockPath = "/Vestra[1]/DatenTeil[1]/Nutzdatenblock";
 constexpr std::string_view kHeaderPath = "NutzdatenHeader";
 constexpr std::string_view kPayloadPath = "Nutzdaten";
@@ -64,6 +65,7 @@ XPathQuery envelopeQuery() {
     XPathQuery root;
     root.add(std::move(block));
     root.add(queryAll(kDatenTeilPath));
+    root.add(queryAll(kSecondDatenTeilPath));
     return root;
 }
 
@@ -165,6 +167,10 @@ TeskErrorCode readNutzdaten(IPluginContext& context, IProcessingData& data, cons
     const auto datenTeil = envelope.getRawValue(kDatenTeilPath);
     if (!datenTeil) {
         return fail(TESK_IO_DATENTEILNOTFOUND, "Keinen DatenTeil in den XML-Daten gefunden");
+    }
+    // Its blocks would go unchecked, and yet stay in the envelope that the host sends.
+    if (envelope.getCount(kSecondDatenTeilPath) != 0) {
+        return fail(TESK_IO_PARSE_FEHLER, "Mehrere DatenTeil-Elemente in den XML-Daten gefunden");
     }
     data.setDatenTeilRange(*datenTeil);
 

@@ -17,6 +17,7 @@ class Field final : public print2::DataItemDataField, private IPrintIdentifier {
 public:
     Field(const IPrintDaten& daten, const Occurrence& occurrence, std::int32_t mzi)
         : daten_(daten), occurrence_(occurrence), type_(*occurrence.type), mzi_(mzi) {
+        properties_.reserve(kFixedProperties + type_.indexNames.size());
         properties_ = {{Names::getPropertyFeldkennung(), type_.path},
                        {Names::getPropertyWert(), occurrence.value},
                        {Names::getPropertyMzi(), mzi}};
@@ -40,6 +41,8 @@ public:
     std::span<const print2::Property> getDataItem() const override { return properties_; }
 
 private:
+    static constexpr std::size_t kFixedProperties = 3;
+
     std::string_view getPath() const override { return type_.path; }
     std::span<const std::int32_t> getIndices() const override { return occurrence_.indices; }
     std::int32_t getLieferung() const override { return occurrence_.lieferung; }

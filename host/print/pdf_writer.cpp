@@ -1,6 +1,7 @@
 #include "host/print/pdf_writer.h"
 
 #include <array>
+#include <cmath>
 #include <new>
 #include <numeric>
 #include <type_traits>
@@ -59,7 +60,13 @@ private:
     std::array<float, 256> widths_{};
 };
 
-/// Remembers what is set, since libharu writes every setting to the page, changed or not.
+/// To a quarter of a point, which the eye cannot tell, a float holds exactly, and the file spells in few digits.
+float snapped(float position) {
+    return std::round(position * 4) / 4;
+}
+
+/// Remembers what is set, since libharu writes every setting to the page, changed or not. The time and the memory
+/// that a long document takes follow the bytes of its pages.
 class Page {
 public:
     explicit Page(HPDF_Page handle) : handle_(handle) {
@@ -68,29 +75,43 @@ public:
     }
 
     void drawText(const std::string& line, HPDF_Font font, const TextStyle& style, float x, float baseline) {
+        if (!std::exchange(isInText_, true)) {
+            HPDF_Page_BeginText(handle_);
+        }
         setColour(style.colour);
-        HPDF_Page_BeginText(handle_);
         if (font != font_ || style.size != fontSize_) {
             font_ = font;
             fontSize_ = style.size;
             HPDF_Page_SetFontAndSize(handle_, font_, fontSize_);
         }
-        HPDF_Page_TextOut(handle_, x, kPageHeight - baseline, line.c_str());
-        HPDF_Page_EndText(handle_);
+        HPDF_Page_TextOut(handle_, snapped(x), snapped(kPageHeight - baseline), line.c_str());
     }
 
     void fill(const Box& box, Colour colour) {
+        endText();
         setColour(colour);
-        HPDF_Page_Rectangle(handle_, box.x, kPageHeight - box.y - box.height, box.width, box.height);
+        HPDF_Page_Rectangle(handle_, box.x, snapped(kPageHeight - box.y - box.height), box.width, box.height);
         HPDF_Page_Fill(handle_);
+    }
+
+    /// Texts that follow one another share a text object, in which nothing else may stand.
+    void endText() {
+        if (std::exchange(isInText_, false)) {
+            HPDF_Page_EndText(handle_);
+        }
     }
 
 private:
     void setColour(Colour colour) {
+        if (std::exchange(colour_, colour) == colour) {
+            return;
+        }
         const auto share = [colour](unsigned shift) {
             return static_cast<float>((static_cast<std::uint32_t>(colour) >> shift) & 0xFFU) / 255;
         };
-        if (std::exchange(colour_, colour) != colour) {
+        if (share(16) == share(8) && share(8) == share(0)) {
+            HPDF_Page_SetGrayFill(handle_, share(0));
+        } else {
             HPDF_Page_SetRGBFill(handle_, share(16), share(8), share(0));
         }
     }
@@ -99,12 +120,14 @@ private:
     Colour colour_ = Colour::Black;
     HPDF_Font font_ = nullptr;
     float fontSize_ = 0;
+    bool isInText_ = false;
 };
 
 }  // namespace
 
 std::string toPrintable(std::string_view utf8) {
     std::string printable;
+    printable.reserve(utf8.size());
     while (!utf8.empty()) {
         const auto [character, size] = util::utf8::decode(utf8).value_or(util::utf8::Decoded{'?', 1});
         if (!utf8.starts_with("\r\n")) {
@@ -199,6 +222,9 @@ void PdfWriter::fill(std::size_t page, const Box& box, Colour colour) {
 
 std::string PdfWriter::finish() {
     HPDF_Doc handle = document_->handle.get();
+    for (Page& page : document_->pages) {
+        page.endText();
+    }
     document_->check();
     HPDF_SaveToStream(handle);
     document_->check();

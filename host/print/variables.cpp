@@ -1,6 +1,7 @@
 #include "host/print/variables.h"
 
 #include "util/tesk_exception.h"
+#include "util/text.h"
 
 namespace tesk::host {
 
@@ -14,6 +15,16 @@ void checkExpandedSize(std::size_t size) {
         throw exception::TeskException(TESK_PRINT_ABBRUCH_GENERIERUNG,
                                        "the texts of the print template expand to more than 4 MiB");
     }
+}
+
+/// No field admits so many characters. But printing may be forced, and one value would then fill thousands of pages.
+std::string shortened(const std::string& text) {
+    constexpr std::size_t kMaxLength = 100'000;
+    if (text.size() <= kMaxLength) {
+        return text;
+    }
+    const std::string kept = util::utf8str::left(text, kMaxLength);
+    return kept.size() < text.size() ? kept + "..." : text;
 }
 
 }  // namespace
@@ -60,7 +71,7 @@ std::string Variables::show(std::string_view name) const {
     if (const auto* const number = std::get_if<std::uint32_t>(value)) {
         return std::to_string(*number);
     }
-    return value != nullptr ? std::get<std::string>(*value) : "";
+    return value != nullptr ? shortened(std::get<std::string>(*value)) : "";
 }
 
 std::string Variables::expand(std::string_view text) const {

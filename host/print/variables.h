@@ -2,7 +2,6 @@
 // A scope must not outlive the one around it; one thread uses them.
 #pragma once
 
-#include <functional>
 #include <map>
 #include <span>
 #include <string>
@@ -37,7 +36,7 @@ public:
     /// Sets the variables in order, so that each text can name those before it.
     void define(std::span<const Definition> definitions);
 
-    /// A text or number as it is printed; empty for an absent variable.
+    /// A text or number as it is printed, cut short if no field could hold it; empty for an absent variable.
     std::string show(std::string_view name) const;
     /// Replaces each "${name}" but "${wert}", which belongs to the formatters. What it inserts is not searched again.
     /// Like `define`, it throws `TeskException` for a template that blows its texts up to megabytes.
@@ -46,12 +45,20 @@ public:
 private:
     using Value = std::variant<std::string, std::int32_t, std::uint32_t>;
 
+    /// Many names begin alike, but few are equally long.
+    struct ShorterFirst {
+        using is_transparent = void;
+        bool operator()(std::string_view left, std::string_view right) const {
+            return left.size() != right.size() ? left.size() < right.size() : left < right;
+        }
+    };
+
     const Value* find(std::string_view name) const;
     void set(std::string_view name, Value value) { values_.insert_or_assign(std::string(name), std::move(value)); }
 
     const Variables* outer_;
     std::uint32_t depth_ = outer_ != nullptr ? outer_->depth_ + 1 : 0;
-    std::map<std::string, Value, std::less<>> values_;
+    std::map<std::string, Value, ShorterFirst> values_;
 };
 
 }  // namespace tesk::host

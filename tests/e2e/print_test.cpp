@@ -143,6 +143,18 @@ TEST_F(Print, ShowsEveryFieldOfTheForm) {
     EXPECT_THAT(findMissingValues(load("in.xml")), testing::IsEmpty());
 }
 
+TEST_F(Print, LogsNoErrorWhateverFieldItPrints) {
+    const Finished valid = run("teskhost print --pdf out.pdf - <$EXAMPLES/partnership.xml");
+    EXPECT_EQ(valid.status, 0);
+    EXPECT_THAT(valid.err, testing::MatchesRegex("[^\n]*: accepted \\(0 errors, 0 hints\\)\n"));
+
+    // No return is valid with every field, so here the findings precede the summary.
+    save("in.xml", fullSubmission());
+    const Finished full = run("teskhost print --force --pdf out.pdf in.xml");
+    EXPECT_EQ(full.status, 1);
+    EXPECT_EQ(full.err, run("teskhost check in.xml").out);
+}
+
 TEST_F(Print, SetsHeadLinesAndItemsInColumnsAndLeavesOutWhatIsEmpty) {
     save("in.xml", minimalSubmission({{"<BAus>", R"(<BAus><Personal>
         <Einz><E6001802>Löhne</E6001802><E6001803>1200000,50</E6001803></Einz>
@@ -185,19 +197,17 @@ TEST_F(Print, GivesEachPartnerPagesOfTheirOwnInTheOrderOfTheirNumbers) {
 
 TEST_F(Print, TakesValuesAsTheyStand) {
     const std::string name = "${k_seite} %s%n $Beteiligter.Wert$ (\\ €ŠŒŸß";
-    const std::string element = "<E6000017>" + std::string(100'000, 'Q') + " Ω😀</E6000017>";
+    const std::string element = "<E6000017>" + std::string(90'000, 'Q') + " Ω😀</E6000017>";
     save("in.xml",
          minimalSubmission({{">Muster<", ">" + name + "<"}, {"<E6000017>Steuerberatung</E6000017>", element}}));
     const std::string text = print("in.xml");
     EXPECT_EQ(countOf(name, text), countOf("\f", text) + 1) << "at the head of every page, and in its line";
-    EXPECT_EQ(countOf("Q", text), 100'000U);
+    EXPECT_EQ(countOf("Q", text), 90'000U);
     EXPECT_THAT(text, HasSubstr("??"));
 }
 
 TEST_F(Print, TakesAnExternalTemplateAsAFileOrAsText) {
-    // The first alternative hides the others from an authenticated case, the only kind that the stand-in knows.
-    save("own.xml", builtInTemplate({{"Art des Betriebs", "Branche ${export.meta.veranlagungszeitraum.kurzform}"},
-                                     {R"("Bedingung_istFZDoderKEeU"/>)", R"("Bedingung_istWahr" negiert="ja"/>)"}}));
+    save("own.xml", builtInTemplate({{"Art des Betriebs", "Branche ${export.meta.veranlagungszeitraum.kurzform}"}}));
     EXPECT_THAT(print("--set druck.vorlage=own.xml $EXAMPLES/minimal.xml"),
                 ContainsRegex("Branche 25 +Steuerberatung"));
     EXPECT_EQ(print(R"(--set 'druck.vorlage=<?xml version="1.0"?><teskprint><laufdaten/></teskprint>' )"

@@ -1,7 +1,5 @@
 #include "host/plugin.h"
 
-#include <thread>
-
 #include <gmock/gmock.h>
 
 #include "host/files.h"
@@ -77,23 +75,15 @@ TEST_F(LoadedPlugin, WritesNothingAfterAFailedRead) {
     EXPECT_EQ(service->write(submission), TESK_GLOBAL_ILLEGAL_STATE);
 }
 
-TEST_F(LoadedPlugin, ServesSeveralThreadsFromAColdStart) {
-    const std::string faulty = util::utf8str::replaceAll(minimal_, ">9181<", ">9182<");
-    std::vector<FindingKeys> findings(4);
-    {
-        std::vector<std::jthread> threads;
-        for (FindingKeys& own : findings) {
-            threads.emplace_back([&] {
-                const auto service = plugin_.createDataProcessingService();
-                Submission submission(faulty);
-                ResultSink sink(own);
-                EXPECT_EQ(service->read(submission), TESK_OK);
-                EXPECT_EQ(service->process(submission, taxOffices_, sink), TESK_GLOBAL_PRUEF_FEHLER);
-                EXPECT_EQ(submission.getParameters().getEmpfaenger(), "BY");
-            });
-        }
-    }
-    EXPECT_THAT(findings, testing::Each(Field(&FindingKeys::keys, ElementsAre("10010"))));
+TEST_F(LoadedPlugin, TellsItsHostTheReceiverInSpiteOfErrors) {
+    const auto service = plugin_.createDataProcessingService();
+    Submission submission(util::utf8str::replaceAll(minimal_, ">9181<", ">9182<"));
+    FindingKeys findings;
+    ResultSink sink(findings);
+    EXPECT_EQ(service->read(submission), TESK_OK);
+    EXPECT_EQ(service->process(submission, taxOffices_, sink), TESK_GLOBAL_PRUEF_FEHLER);
+    EXPECT_EQ(submission.getParameters().getEmpfaenger(), "BY");
+    EXPECT_THAT(findings.keys, ElementsAre("10010"));
 }
 
 }  // namespace

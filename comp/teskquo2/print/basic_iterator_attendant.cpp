@@ -152,8 +152,8 @@ std::string BasicIteratorAttendant::getReligionText(FormatState& state, const Da
     if (field.getWert() == kOtherReligionKey) {
         logLine(LogLevel::Debug, "freieReligionField gelesen.");
         const std::string companionId = getCompanionId(util::utf8str::substringAfterLast(field.getFeldkennung(), "/"));
-        if (const auto companion = service->getDataField(companionId)) {
-            return std::string(companion->getWert());
+        if (const std::optional<std::string> named = readDataSetField(*service, companionId)) {
+            return *named;
         }
     }
     return std::string(lookUpReligion(field.getWert(), year));

@@ -64,18 +64,26 @@ struct IndexOrder {
     }
 };
 
+/// Nothing for a group without an index field, and for one whose index field is an enumeration without keys.
+std::optional<IndexOrder> collectIndexOrder(const FormElement& group, const IMetaDataValidierung& form) {
+    if (group.indexFields.empty()) {
+        return std::nullopt;
+    }
+    const FormElement& field = *group.indexFields.front();
+    const MetaFeldSatz& satz = form.getMetaFeld(field).getSatz();
+    const auto* const enumeration = std::get_if<EnumerationFormatSatz>(satz.format);
+    if (enumeration != nullptr && enumeration->werte.empty()) {
+        return std::nullopt;
+    }
+    return IndexOrder{&group, &satz, field.layerCount(), enumeration, {}};
+}
+
 /// A group stands before the groups within it.
 std::vector<IndexOrder> collectIndexOrders(const IMetaDataValidierung& form) {
     std::vector<IndexOrder> orders;
     for (const FormElement& group : form.getElements()) {
-        if (group.indexFields.empty()) {
-            continue;
-        }
-        const FormElement& field = *group.indexFields.front();
-        const MetaFeldSatz& satz = form.getMetaFeld(field).getSatz();
-        const auto* const enumeration = std::get_if<EnumerationFormatSatz>(satz.format);
-        if (enumeration == nullptr || !enumeration->werte.empty()) {
-            orders.push_back({&group, &satz, field.layerCount(), enumeration, {}});
+        if (std::optional<IndexOrder> order = collectIndexOrder(group, form)) {
+            orders.push_back(std::move(*order));
         }
     }
     return orders;
@@ -93,7 +101,7 @@ void collectRows(const QUODaten& block, std::vector<IndexOrder>& orders) {
 }
 
 /// Gives each row its index value, and adds those that come from the field's default to `defaults`.
-void fillIndexValues(const QUODaten& block, IndexOrder& order, ValueMap& defaults) {
+void fillDefaultIndexValues(const QUODaten& block, IndexOrder& order, ValueMap& defaults) {
     for (auto& [indices, row] : order.rows) {
         const QUOIdentifier occurrence = order.indexOccurrence(indices);
         row.indexValue = block.getWert(occurrence);
@@ -134,6 +142,7 @@ public:
 
     void add(const IIdentifier& old, std::string_view text) {
         if (old.getPath() != path_) {
+            endPath();
             beginPath(old.getPath());
         }
         IndexVector indices(old.getIndices());
@@ -146,19 +155,12 @@ public:
             }
         }
         const std::int32_t usb = orders_.empty() ? old.getLieferung() : usbNumber(indices, indexValue);
-        column_->push_back({usb, std::move(indices), text});
+        column_.push_back({usb, std::move(indices), text});
     }
 
-    /// A `ValueMap` takes the occurrences of a path in constant time only if they ascend.
-    ValueMap finish() {
-        ValueMap values;
-        for (auto& [path, column] : columns_) {
-            std::ranges::stable_sort(column, {}, [](const Entry& entry) { return std::tie(entry.usb, entry.indices); });
-            for (const Entry& entry : std::exchange(column, {})) {
-                values.insert(IdentifierView(path, entry.indices, entry.usb), entry.text);
-            }
-        }
-        return values;
+    ValueMap finish() && {
+        endPath();
+        return std::move(values_);
     }
 
 private:
@@ -168,9 +170,17 @@ private:
         std::string_view text;
     };
 
+    /// A `ValueMap` takes the occurrences of a path in constant time only if they ascend.
+    void endPath() {
+        std::ranges::stable_sort(column_, {}, [](const Entry& entry) { return std::tie(entry.usb, entry.indices); });
+        for (const Entry& entry : column_) {
+            values_.insert(IdentifierView(*path_, entry.indices, entry.usb), entry.text);
+        }
+        column_.clear();
+    }
+
     void beginPath(std::string_view path) {
         path_ = path;
-        column_ = &columns_[path];
         const IMetaFeld* const feld = form_.findMetaFeld(path);
         usbLevel_ = feld != nullptr ? feld->getSatz().hierarchyLevel4UsbMapping : -1;
         enclosing_.clear();
@@ -191,11 +201,11 @@ private:
 
     const std::vector<IndexOrder>& orders_;
     const IMetaDataValidierung& form_;
-    std::map<std::string_view, std::vector<Entry>> columns_;
+    ValueMap values_;
 
     // Values arrive path by path, so what follows from the path is worked out once for all of them.
     std::optional<std::string_view> path_;
-    std::vector<Entry>* column_ = nullptr;
+    std::vector<Entry> column_;
     std::vector<const IndexOrder*> enclosing_;
     std::int32_t usbLevel_ = -1;
 };
@@ -207,7 +217,7 @@ PrintValues reindexForPrint(const QUODaten& block, const IMetaDataValidierung& f
     collectRows(block, orders);
     ValueMap defaults;
     for (IndexOrder& order : orders) {
-        fillIndexValues(block, order, defaults);
+        fillDefaultIndexValues(block, order, defaults);
         numberRows(order);
     }
 
@@ -224,7 +234,7 @@ PrintValues reindexForPrint(const QUODaten& block, const IMetaDataValidierung& f
             referenzIds.add(id->getIdentifier(), id->getWert());
         }
     }
-    return {werte.finish(), referenzIds.finish()};
+    return {std::move(werte).finish(), std::move(referenzIds).finish()};
 }
 
 }  // namespace tesk::quo2

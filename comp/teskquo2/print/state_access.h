@@ -2,6 +2,8 @@
 // Each answers null then. The engine owns what they answer; one thread uses it at a time.
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "comp/teskquo2/host_logger.h"
@@ -37,6 +39,13 @@ inline plugin2::iface::IPrintDaten* findPrintDaten(DataSetServiceTesKDataImpl& s
                 "Keine Steuerfalldaten vorhanden. Besteht eine TesKData Anbindung? Klasse nicht funktionsfaehig!");
     }
     return daten;
+}
+
+/// Nothing, without a log line, for an empty id and for a field without a value.
+inline std::optional<std::string> readDataSetField(const DataSetServiceTesKDataImpl& service,
+                                                   std::string_view fieldId) {
+    const auto field = fieldId.empty() ? nullptr : service.getDataField(fieldId);
+    return field ? std::optional<std::string>(field->getWert()) : std::nullopt;
 }
 
 inline const DataItemDataField* asDataItemField(const DataField& field) {

@@ -5,7 +5,6 @@
 #include "comp/teskquo2/quo_erkl_daten.h"
 #include "comp/teskquo2/quo_nutzdaten_liste.h"
 #include "form/meta_tesk_e77_2025.h"
-#include "host/submission.h"
 #include "tests/comp/teskquo2/pipeline/fake_host.h"
 #include "util/xml/xerces_session.h"
 
@@ -28,8 +27,9 @@ std::string envelope(const std::string& blocks) {
 
 class EnvelopeReader : public test::StepTest {
 protected:
-    TeskErrorCode read(host::Submission& submission) {
-        return readNutzdaten(host, submission, tesk_e77_2025::Meta_tesk_e77_2025::getInstance().getXMLReader());
+    TeskErrorCode read(std::string xml) {
+        data.inputXml = std::move(xml);
+        return readNutzdaten(host, data, tesk_e77_2025::Meta_tesk_e77_2025::getInstance().getXMLReader());
     }
 
     util::xml::XercesSession xerces_;
@@ -40,11 +40,10 @@ TEST_F(EnvelopeReader, GivesEachBlockItsHeaderAndItsPayload) {
         <Empfaenger id="F">9181</Empfaenger><DatenLieferant>D</DatenLieferant><Info>stray</Info>
         <Hersteller><ProduktName>P</ProduktName><ProduktVersion>V</ProduktVersion></Hersteller>
         <Zusatz><Info>a</Info><Info>b</Info><Info>a</Info></Zusatz></NutzdatenHeader>)";
-    host::Submission submission(envelope(blockOf(header + kPayload) + blockOf(kPayload)));
-    ASSERT_EQ(read(submission), TESK_OK);
+    ASSERT_EQ(read(envelope(blockOf(header + kPayload) + blockOf(kPayload))), TESK_OK);
     EXPECT_THAT(host.progress, ElementsAre("10 0/2", "10 1/2", "10 2/2"));
 
-    const auto& list = dynamic_cast<QUONutzdatenListe&>(*submission.getNutzdaten());
+    const auto& list = dynamic_cast<QUONutzdatenListe&>(*data.getNutzdaten());
     ASSERT_EQ(list.size(), 2U);
     const auto& first = dynamic_cast<const QUOEErklDaten&>(list.at(0));
     EXPECT_THAT((std::vector{first.getHeaderVersion(), first.getNutzdatenTicket(), first.getEmpfaengerId(),
@@ -80,16 +79,15 @@ TEST_F(EnvelopeReader, HandsOverNoListAfterAFailure) {
     for (const Case& row : cases) {
         SCOPED_TRACE(row.xml);
         host.lines.clear();
-        host::Submission submission(row.xml);
-        EXPECT_EQ(read(submission), row.code);
+        EXPECT_EQ(read(row.xml), row.code);
         EXPECT_THAT(host.lines, testing::Contains(StartsWith("4 " + std::string(row.message))));
-        EXPECT_EQ(submission.getNutzdaten(), nullptr);
+        EXPECT_EQ(data.getNutzdaten(), nullptr);
     }
 }
 
 TEST_F(EnvelopeReader, NeedsAPayloadReader) {
-    host::Submission submission(envelope(blockOf(kPayload)));
-    EXPECT_EQ(readNutzdaten(host, submission, nullptr), TESK_IO_FEHLER);
+    data.inputXml = envelope(blockOf(kPayload));
+    EXPECT_EQ(readNutzdaten(host, data, nullptr), TESK_IO_FEHLER);
     EXPECT_THAT(host.lines, testing::Contains("4 Kein QUO-Reader vorhanden"));
 }
 

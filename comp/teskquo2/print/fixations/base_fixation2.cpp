@@ -124,7 +124,7 @@ void BaseFixation2::exportTaxpayerNames(const DataSetServiceTesKDataImpl& servic
         return;
     }
     const auto afterBlank = [&service](std::string_view fieldId) {
-        const std::optional<std::string> value = findWert(service, fieldId);
+        const std::optional<std::string> value = readDataSetField(service, fieldId);
         return value ? " " + *value : "";
     };
     std::string names(trim(afterBlank(surnameId) + afterBlank(firstNameId)));
@@ -180,12 +180,6 @@ std::string BaseFixation2::formatVersion(std::string_view version) {
 std::string_view BaseFixation2::displayPluginName(std::string_view name) {
     constexpr std::string_view kPrefix = "check";
     return name.starts_with(kPrefix) ? name.substr(kPrefix.size()) : name;
-}
-
-std::optional<std::string> BaseFixation2::findWert(const DataSetServiceTesKDataImpl& service,
-                                                   std::string_view fieldId) {
-    const auto field = fieldId.empty() ? nullptr : service.getDataField(fieldId);
-    return field ? std::optional<std::string>(field->getWert()) : std::nullopt;
 }
 
 void BaseFixation2::exportSignatureState(FormatStateVariables& globals, const IPrintDaten& daten) {

@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -109,9 +108,6 @@ protected:
     virtual void onServerMode(FormatStateVariables& /*globals*/) {}
 
 private:
-    /// Nothing for an empty id, and for a field without a value.
-    static std::optional<std::string> findWert(const DataSetServiceTesKDataImpl& service, std::string_view fieldId);
-
     static void exportSignatureState(FormatStateVariables& globals, const IPrintDaten& daten);
     static void exportTestCase(const plugin2::iface::ISenderInfo& taxCase, SimplyTypedMap& exportVariables);
     void exportOperatingMode(FormatStateVariables& globals);

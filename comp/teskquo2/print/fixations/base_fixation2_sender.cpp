@@ -174,7 +174,7 @@ bool BaseFixation2::exportSender(const SenderBlock& block, std::int32_t kind, st
         const std::string_view suffix = suffixes.at(position - 1);
         return suffix.empty() ? "" : concat(basePath, suffix);
     };
-    const auto field = [&](std::size_t position) { return findWert(*service, idOf(position)); };
+    const auto field = [&](std::size_t position) { return readDataSetField(*service, idOf(position)); };
 
     store(block, kHeading, block.heading);
     const std::string name = composeName(kind, field);
@@ -193,7 +193,7 @@ bool BaseFixation2::exportSenderAddress(const SenderBlock& block, const SenderAd
     if (service == nullptr) {
         return false;
     }
-    const auto read = [service](std::string_view fieldId) { return findWert(*service, fieldId); };
+    const auto read = [service](std::string_view fieldId) { return readDataSetField(*service, fieldId); };
     const Wert first = read(fields.namePart1);
     const Wert last = read(fields.namePart3);
     if (!first && !last) {
@@ -213,7 +213,7 @@ void BaseFixation2::exportSenderFromFields(const SenderBlock& block, const Sende
     if (service == nullptr) {
         return;
     }
-    const auto read = [service](std::string_view fieldId) { return findWert(*service, fieldId).value_or(""); };
+    const auto read = [service](std::string_view fieldId) { return readDataSetField(*service, fieldId).value_or(""); };
     const std::string postalCode = read(fields.postalCode);
     store(block, kHeading, block.heading);
     store(block, kName, read(fields.name));

@@ -31,11 +31,7 @@ void exportAusfertigungsdatum(SimplyTypedMap& exportVariables) {
 }
 
 bool isSigned(const QUOErklDaten& block, const DataSetServiceTesKDataImpl& service) {
-    if (block.getBescheid() == kJa || block.getBescheid() == "1") {
-        return true;
-    }
-    const auto field = service.getDataField("0100076");
-    return field && field->getWert() == "1";
+    return block.getBescheid() == kJa || block.getBescheid() == "1" || readDataSetField(service, "0100076") == "1";
 }
 
 void exportSteuernummerOderOrdnungsbegriff(const QUOErklDaten& block, const IDefdaten& defdaten,
@@ -80,18 +76,17 @@ void exportHeaderValues(const QUOErklDaten& block, SimplyTypedMap& exportVariabl
 void exportMitwirkungTelefon(const DataSetServiceTesKDataImpl& service, const SimplyTypedMap& fixationVariables,
                              SimplyTypedMap& exportVariables) {
     const std::string fieldId = fixationVariables.getText("mitwirkung.telefon.feldid");
-    const auto field = fieldId.empty() ? nullptr : service.getDataField(fieldId);
-    if (!field) {
+    const std::optional<std::string> number = readDataSetField(service, fieldId);
+    if (!number) {
         logLine(LogLevel::Debug, "Daten für das Feld ", fieldId,
                 " (Telefonnummer im Bereich Mitwirkung) wurden nicht gefunden.");
         return;
     }
-    const std::string_view number = field->getWert();
     const std::string prefix =
-        util::utf8str::isInteger(number) ? fixationVariables.getText("mitwirkung.telefon.prefixWennNumerisch") : "";
+        util::utf8str::isInteger(*number) ? fixationVariables.getText("mitwirkung.telefon.prefixWennNumerisch") : "";
     exportVariables.setStringVariable(
         concat("export.mitwirkung.aufbereiteteTelefonNr", hasClosingBlock(exportVariables) ? kClosingBlockSuffix : ""),
-        concat(prefix, number));
+        prefix + *number);
 }
 
 std::string makeFileNameStem(const QUOErklDaten& block) {

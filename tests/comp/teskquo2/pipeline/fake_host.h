@@ -82,10 +82,11 @@ struct FakeData : IProcessingData {
     IProcessingParameters& getParameters() override { return parameters; }
     INutzdaten* getNutzdaten() override { return nutzdaten.get(); }
     void setNutzdaten(std::unique_ptr<INutzdaten> records) override { nutzdaten = std::move(records); }
-    std::string_view getInputXml() const override { return {}; }
+    std::string_view getInputXml() const override { return inputXml; }
     void setDatenTeilRange(std::string_view /*range*/) override {}
     void setResultXml(std::string /*xml*/) override {}
 
+    std::string inputXml;
     FakeParameters parameters;
     std::unique_ptr<INutzdaten> nutzdaten;
 };

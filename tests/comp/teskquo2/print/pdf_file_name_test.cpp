@@ -2,12 +2,14 @@
 
 #include <array>
 
-#include <gtest/gtest.h>
+#include "tests/comp/teskquo2/print/fake_engine.h"
 
-namespace tesk::quo2 {
+namespace tesk::quo2::test {
 namespace {
 
-TEST(PdfFileName, TakesInTheTicketButNoPathFromIt) {
+using PdfFileName = PrintTest;
+
+TEST_F(PdfFileName, TakesInTheTicketButNoPathFromIt) {
     struct Case {
         std::string_view pdfName;
         std::string_view ticket;
@@ -29,7 +31,13 @@ TEST(PdfFileName, TakesInTheTicketButNoPathFromIt) {
     for (const Case& row : kCases) {
         EXPECT_EQ(makePdfFileName(row.pdfName, row.ticket, row.ticketAsName, row.severalBlocks), row.expected);
     }
+    EXPECT_THAT(host.lines, testing::IsEmpty());
+}
+
+TEST_F(PdfFileName, WarnsOnceOfATicketThatTheCodePageCannotHold) {
+    EXPECT_EQ(makePdfFileName("%t/%t.pdf", "ä\xFF€\xE2\x82", false, true), "ä_€__/ä_€__.pdf");
+    EXPECT_THAT(host.lines, ElementsAre(StartsWith("3 Problem bei der Konvertierung von UTF-8 in die aktuelle ANSI-")));
 }
 
 }  // namespace
-}  // namespace tesk::quo2
+}  // namespace tesk::quo2::test

@@ -1,0 +1,58 @@
+#include "tests/e2e/teskhost_fixture.h"
+
+namespace tesk::e2e {
+namespace {
+
+using testing::HasSubstr;
+
+using HostileInput = Teskhost;
+
+std::string repeat(std::string_view text, int count) {
+    std::string repeated;
+    for (int i = 0; i < count; ++i) {
+        repeated += text;
+    }
+    return repeated;
+}
+
+/// A valid submission and, below 250 unknown groups, so many leaves.
+std::string withDeepLeaves(const std::string& group, int leaves) {
+    const std::string unknown =
+        repeat("<" + group + ">", 250) + repeat("<b/>", leaves) + repeat("</" + group + ">", 250);
+    return minimalSubmission({{"<Vorsatz>", unknown + "<Vorsatz>"}});
+}
+
+TEST_F(HostileInput, IsRefusedWhereItWouldMultiplyOrGoUnchecked) {
+    const std::string longDefault = "<!DOCTYPE Vestra [<!ATTLIST a b CDATA '" + std::string(1000, 'x') + "'>]><Vestra ";
+    const std::vector<std::pair<std::string, std::string_view>> cases{
+        {withDeepLeaves(std::string(2000, 'a'), 10), "Pfade der Elemente sind zu lang"},
+        {withDeepLeaves("a", 1000), "Pfade der Elemente sind zu lang"},
+        {minimalSubmission({{"<Vestra ", longDefault}}), "Attribut mit mehr als 256 Zeichen"},
+        {minimalSubmission({{"</DatenTeil>", "</DatenTeil><DatenTeil><Nutzdatenblock/></DatenTeil>"}}),
+         "Mehrere DatenTeil"},
+        {minimalSubmission({{"</E77>", "</E77><E77 version='2025'/>"}}), "Fehler beim Parsen des eXMLs"},
+    };
+    for (const auto& [xml, reason] : cases) {
+        save("in.xml", xml);
+        const Finished write = run("teskhost write --force in.xml");
+        EXPECT_EQ(write.status, 2) << reason;
+        EXPECT_EQ(write.out, "");
+        EXPECT_THAT(write.err, HasSubstr(reason));
+    }
+}
+
+TEST_F(HostileInput, WithAFewLongPathsDrawsOrdinaryFindings) {
+    save("in.xml", withDeepLeaves("a", 10));
+    EXPECT_EQ(run("teskhost check in.xml").status, 1);
+}
+
+TEST_F(HostileInput, FillsNoBookWithOneValue) {
+    save("in.xml", minimalSubmission({{"Steuerberatung", std::string(2'000'000, 'x')}}));
+    EXPECT_EQ(run("teskhost print --force --pdf out.pdf in.xml").status, 1);
+    const std::string text = run("pdftotext out.pdf -").out;
+    EXPECT_LT(text.size(), 500'000U);
+    EXPECT_THAT(text, HasSubstr("x..."));
+}
+
+}  // namespace
+}  // namespace tesk::e2e
