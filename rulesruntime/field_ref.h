@@ -29,7 +29,7 @@ struct IndexRange {
     std::int32_t to = 0;
 
     friend bool operator==(IndexRange, IndexRange) = default;
-    friend std::strong_ordering operator<=>(IndexRange, IndexRange) = default;
+    friend std::strong_ordering operator<=>(IndexRange, IndexRange) = default;  // NOLINT(*-use-nullptr)
 };
 
 /// Narrows a range to some of its occurrences.

@@ -92,7 +92,7 @@ public:
     }
 
 private:
-    using Heap = std::unique_ptr<std::int32_t[]>;  // NOLINT(*-avoid-c-arrays)
+    using Heap = std::unique_ptr<std::int32_t[]>;
 
     static constexpr std::uint32_t kInlineCapacity = 8;
 

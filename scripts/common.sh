@@ -22,5 +22,5 @@ build() (
 
 # Lists the project's own sources, one to a line.
 sources() {
-    git -C "$root" ls-files --cached --others --exclude-standard '*.cpp' '*.h'
+    (cd "$root" && find bench comp form fuzz host hostapi rulesruntime tests tools util -name '*.cpp' -o -name '*.h')
 }

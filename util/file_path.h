@@ -37,7 +37,10 @@ public:
     explicit FilePath(KnownDirectory directory);
 
     FilePath& assign(std::string_view text) { return *this = FilePath(text); }
-    FilePath& operator=(std::string_view text) { return assign(text); }
+    FilePath& operator=(std::string_view text) {
+        assign(text);
+        return *this;
+    }
     FilePath& operator=(const char* text) { return *this = FilePath(text); }
 
     [[nodiscard]] const std::string& str() const noexcept { return text_; }

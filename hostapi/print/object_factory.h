@@ -21,11 +21,11 @@ class ObjectFactory {
 public:
     using ObjectAllocator = std::unique_ptr<BaseObject> (*)();
 
-    void registerAllocator(std::string name, ObjectAllocator allocator) { allocators_[std::move(name)] = allocator; }
+    void registerAllocator(const std::string& name, ObjectAllocator allocator) { allocators_[name] = allocator; }
 
     template <typename Class>
-    void registerClass(std::string name) {
-        registerAllocator(std::move(name), []() -> std::unique_ptr<BaseObject> { return std::make_unique<Class>(); });
+    void registerClass(const std::string& name) {
+        registerAllocator(name, []() -> std::unique_ptr<BaseObject> { return std::make_unique<Class>(); });
     }
 
     /// Null if no class has the name, or the class is no `Role`.

@@ -31,7 +31,8 @@ enum class ZahlFehler : std::int32_t {
 struct ZahlFehlerWording {
     /// The text for a field that forbids the minus sign and for one that allows it.
     struct Texts {
-        constexpr explicit(false) Texts(RuntimeFormalErrorEnum both) : withoutMinus(both), withMinus(both) {}
+        // NOLINTNEXTLINE(*-explicit-*): a table names one text for both cases
+        constexpr Texts(RuntimeFormalErrorEnum both) : withoutMinus(both), withMinus(both) {}
         constexpr Texts(RuntimeFormalErrorEnum without, RuntimeFormalErrorEnum with)
             : withoutMinus(without), withMinus(with) {}
         constexpr RuntimeFormalErrorEnum select(bool minusErlaubt) const {

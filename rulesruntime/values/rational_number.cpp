@@ -25,7 +25,7 @@ BigInteger powerOfTen(std::size_t exponent) {
 template <class Integer>
 Integer divideRounding(const Integer& dividend, const Integer& divisor, Rounding rounding) {
     const bool negative = dividend < 0;
-    const Integer truncated = dividend / divisor;
+    Integer truncated = dividend / divisor;
     const Integer remainder = dividend % divisor;
     const Integer cutOff = negative ? -remainder : remainder;
     const auto outwardsIf = [&](bool outwards) -> Integer {

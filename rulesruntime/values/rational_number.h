@@ -34,8 +34,10 @@ public:
     struct NaN {};
 
     constexpr RationalNumber() = default;
+    // NOLINTBEGIN(*-explicit-*): both conversions are exact
     constexpr RationalNumber(std::int64_t integer) : units_(integer) {}
     constexpr RationalNumber(Decimal decimal) : units_(decimal.units), scale_(decimal.scale) {}
+    // NOLINTEND(*-explicit-*)
     constexpr explicit RationalNumber(NaN /*tag*/) : scale_(kNaN) {}
     /// NaN for a zero denominator.
     RationalNumber(std::int64_t numerator, std::int64_t denominator);

@@ -11,6 +11,7 @@
 
 #include "form/meta_tesk_e77_2025.h"
 #include "util/compression.h"
+#include "util/concat.h"
 #include "util/xml/xerces_session.h"
 
 namespace tesk_e77_2025 {
@@ -64,7 +65,7 @@ std::string nested(const FormElement& field, std::string xml) {
     for (const FormElement* element = &field; element != nullptr; element = element->parent) {
         const std::string name(letzterPfadteil(element->path));
         const bool needsKey = !element->indexFields.empty() && !field.isIndexField;
-        xml = "<" + name + ">" + (needsKey ? "<Beteiligter>1</Beteiligter>" : "") + xml + "</" + name + ">";
+        xml = tesk::util::concat("<", name, ">", needsKey ? "<Beteiligter>1</Beteiligter>" : "", xml, "</", name, ">");
     }
     return xml;
 }

@@ -31,7 +31,8 @@ TEST(TeskDate, ReadsACompactStampAsFarAsItGoes) {
 TEST(TeskDate, StartsAtTheMachinesLocalTime) {
     const std::time_t seconds = std::time(nullptr);
     std::array<char, 32> before{};
-    std::strftime(before.data(), before.size(), "%d.%m.%Y %H:%M:%S", std::localtime(&seconds));
+    std::tm local{};
+    std::strftime(before.data(), before.size(), "%d.%m.%Y %H:%M:%S", localtime_r(&seconds, &local));
     const std::int64_t elapsed = TeskDate().millisCount() - TeskDate(before.data()).millisCount();
     EXPECT_GE(elapsed, 0);
     EXPECT_LT(elapsed, 60'000);

@@ -29,7 +29,7 @@ Value propertyOf(const IMetaEntity& entity, std::string_view key) {
 class SelectListWriter {
 public:
     /// A key that has a list keeps it.
-    void addList(std::string key, Texts values) { lists_.try_emplace(std::move(key), std::move(values)); }
+    void addList(std::string key, Texts values) { lists_.insert({std::move(key), std::move(values)}); }
 
     /// Says whether there was a list to write.
     bool appendTo(std::string& output) const {

@@ -21,7 +21,7 @@ std::string inRoot(const std::string& content) {
 std::string nested(int depth) {
     std::string text;
     for (int level = 0; level < depth; ++level) {
-        text = "<a>" + text + "</a>";
+        text.insert(0, "<a>").append("</a>");
     }
     return text;
 }
