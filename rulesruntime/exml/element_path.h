@@ -28,6 +28,8 @@ public:
     bool empty() const { return indices_.empty(); }
     std::string_view text() const { return text_; }
     IndexSpan indices() const { return indices_; }
+    /// How many different paths there have been.
+    std::size_t pathCount() const { return steps_.size(); }
 
 private:
     /// All the elements that share one path.

@@ -18,6 +18,8 @@ constexpr XmlChStringView kSchemaInstanceNamespace = u"http://www.w3.org/2001/XM
 // long path would cost the product of the two, so paths that no form could have share an allowance. Both are in bytes.
 constexpr std::size_t kMaxPlausiblePathSize = 256;
 constexpr std::size_t kAllowanceForLongPaths = std::size_t{1} << 20;
+// A form has a few thousand paths. Each further one costs a hundred times the bytes that it takes to write it.
+constexpr std::size_t kMaxDifferentPaths = 250'000;
 
 ReadingError versionNotSet() {
     return {"versionNotSet", "The version information for the model is not set."};
@@ -189,16 +191,19 @@ std::optional<std::string> EXMLNutzdatenHandler::attribute(const Attributes& att
     return value != nullptr ? std::optional(transcoder_.toUtf8(value)) : std::nullopt;
 }
 
-void EXMLNutzdatenHandler::checkPathSize() {
+void EXMLNutzdatenHandler::checkPathLimits() {
     const std::size_t size = path_.text().size() + path_.indices().size_bytes();
     longPathBytes_ += size > kMaxPlausiblePathSize ? size : 0;
     if (longPathBytes_ > kAllowanceForLongPaths) {
         refuse("Die Pfade der Elemente sind zu lang");
     }
+    if (path_.pathCount() > kMaxDifferentPaths) {
+        refuse("Die Nutzdaten enthalten zu viele verschiedene Elemente");
+    }
 }
 
 void EXMLNutzdatenHandler::endLeaf() {
-    checkPathSize();
+    checkPathLimits();
     constexpr std::string_view kAnhaengePath = "/Anhaenge";
     const std::string_view path = path_.text();
     if (path == kAnhaengePath || path.starts_with("/Anhaenge/")) {

@@ -35,7 +35,7 @@ private:
     void readAnhaengeAttributes(const xercesc::Attributes& attributes);
     void readFieldAttributes(const xercesc::Attributes& attributes);
     std::optional<std::string> attribute(const xercesc::Attributes& attributes, const XMLCh* name);
-    void checkPathSize();
+    void checkPathLimits();
     void endLeaf();
     void addValue(const IIdentifier& identifier);
 

@@ -24,9 +24,14 @@ std::string withDeepLeaves(const std::string& group, int leaves) {
 
 TEST_F(HostileInput, IsRefusedWhereItWouldMultiplyOrGoUnchecked) {
     const std::string longDefault = "<!DOCTYPE Vestra [<!ATTLIST a b CDATA '" + std::string(1000, 'x') + "'>]><Vestra ";
+    std::string differentNames;
+    for (int number = 0; number <= 250'000; ++number) {
+        differentNames.append("<a").append(std::to_string(number)).append("/>");
+    }
     const std::vector<std::pair<std::string, std::string_view>> cases{
         {withDeepLeaves(std::string(2000, 'a'), 10), "Pfade der Elemente sind zu lang"},
         {withDeepLeaves("a", 1000), "Pfade der Elemente sind zu lang"},
+        {minimalSubmission({{"<EUER>", "<EUER>" + differentNames}}), "zu viele verschiedene Elemente"},
         {minimalSubmission({{"<Vestra ", longDefault}}), "Attribut mit mehr als 256 Zeichen"},
         {minimalSubmission({{"</DatenTeil>", "</DatenTeil><DatenTeil><Nutzdatenblock/></DatenTeil>"}}),
          "Mehrere DatenTeil"},
