@@ -178,8 +178,9 @@ TEST_F(Print, ClosesWithTheAdviserOnlyIfOneTookPart) {
         <Anfertigung><E6000028>Kanzlei Rat</E6000028><E6000033>0891234</E6000033></Anfertigung>
         </Mitwirkung></Steuerberater><Ermittlung_Gewinn>)"}}));
     EXPECT_THAT(print("in.xml"),
-                AllOf(HasSubstr("unter Mitwirkung"), ContainsRegex("Name +Kanzlei Rat"), HasSubstr("Telefon: 0891234"),
-                      HasSubstr("Unterschrift der Mandantin"), Not(HasSubstr("Mandantennummer"))));
+                AllOf(HasSubstr("unter Mitwirkung"), ContainsRegex("Name +Kanzlei Rat"),
+                      ContainsRegex("Erreichbarkeit +Telefon: 0891234"), HasSubstr("Unterschrift der Mandantin"),
+                      Not(HasSubstr("Mandantennummer")), Not(HasSubstr("Erreichbar unter"))));
     EXPECT_THAT(print("$EXAMPLES/minimal.xml"),
                 AllOf(HasSubstr("Bestätigung"), Not(HasSubstr("Beratung\n")), Not(HasSubstr("Mandantin"))));
 }
