@@ -2,6 +2,7 @@
 // Pure functions; any thread may call them.
 #pragma once
 
+#include <algorithm>
 #include <charconv>
 #include <concepts>
 #include <cstddef>
@@ -26,16 +27,19 @@ template <std::integral Integer>
 [[nodiscard]] std::string toString(double value);
 [[nodiscard]] std::string toString(const void* address);
 
-/// Two digits for each byte of the type.
+/// Two digits for each byte of the type, where an `unsigned long` counts as the 32-bit type that it is in the host.
+/// The digits are a minimum: a value that needs more keeps them all.
 template <std::unsigned_integral Unsigned>
 [[nodiscard]] std::string toHexString(Unsigned value, bool upperCase) {
+    constexpr std::size_t width = std::same_as<Unsigned, unsigned long> ? 8 : 2 * sizeof(Unsigned);
     const std::string_view digits = upperCase ? "0123456789ABCDEF" : "0123456789abcdef";
     std::string text(2 * sizeof(Unsigned), '0');
     std::uint64_t rest = value;
-    for (std::size_t position = text.size(); rest != 0; rest /= 16) {
+    std::size_t position = text.size();
+    for (; rest != 0; rest /= 16) {
         text[--position] = digits[rest % 16];
     }
-    return text;
+    return text.substr(std::min(position, text.size() - width));
 }
 
 /// Reads a text that is an optional sign followed by decimal digits, and nothing else. Gives nothing for any other

@@ -54,6 +54,9 @@ TEST(Conversion, WritesNumbers) {
     EXPECT_EQ(toHexString(std::uint8_t{0x0A}, true), "0A");
     EXPECT_EQ(toHexString(std::uint32_t{255}, false), "000000ff");
     EXPECT_EQ(toHexString(~std::uint64_t{1}, true), "FFFFFFFFFFFFFFFE");
+    EXPECT_EQ(toHexString(0xABULL, false), "00000000000000ab");
+    EXPECT_EQ(toHexString(255UL, false), "000000ff");
+    EXPECT_EQ(toHexString(0x1'0000'00ABUL, true), "1000000AB");
 }
 
 TEST(Conversion, IgnoresTheGlobalLocale) {

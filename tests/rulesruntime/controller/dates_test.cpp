@@ -2,6 +2,7 @@
 
 #include "rulesruntime/formal/date_time.h"
 #include "tests/rulesruntime/ledger.h"
+#include "tests/rulesruntime/values/flagged_date.h"
 #include "tests/rulesruntime/values/flagged_number.h"
 
 namespace vestrarules_54_0::ledger {
@@ -43,6 +44,67 @@ TEST(Dates, RangesOverlapOnASingleSharedDay) {
             EXPECT_EQ(controller.isAnyDateRangeOverlapping({}, refs({"Span@-2@1@1-99@1"})), RuleResult::False);
             EXPECT_EQ(controller.overlapsOtherDateRange({}, period, refs({"Span@-2@1@1-99@1"})), RuleResult::True);
         });
+}
+
+TEST(Dates, AreTakenApartIntoTheirParts) {
+    struct Case {
+        QUODate date;
+        /// Year, month, quarter, day, hour, minute and second.
+        std::string_view parts;
+        std::string_view dateOnly;
+        std::string_view timeOnly;
+    };
+    const std::vector<Case> cases = {
+        {at({2025, 8, 17}, 14, 35, 59), "2025;8;3;17;14;35;59;", "2025-08-17 00:00:00", "1970-01-01 14:35:59"},
+        {at({2025, 12, 31}, 23), "2025;12;4;31;23;0;0;", "2025-12-31 00:00:00", "1970-01-01 23:00:00"},
+        {at({2025, 1, 1}).asUndetermined(), "2025 GS;1 GS;1 GS;1 GS;0 GS;0 GS;0 GS;", "2025-01-01 00:00:00 U",
+         "1970-01-01 00:00:00 U"},
+        {QUODate::undeterminedDate, "0 GS;0 GS;0 GS;0 GS;0 GS;0 GS;0 GS;", "none U", "none U"},
+        {QUODate::notExistentDate, "0 N;0 N;0 N;0 N;0 N;0 N;0 N;", "none N", "none N"},
+        {QUODate::noDate, "0;0;0;0;0;0;0;", "none", "none"},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(describe(row.date));
+        std::string parts;
+        for (const auto part :
+             {&R::getYear, &R::getMonth, &R::getQuarter, &R::getDay, &R::getHour, &R::getMinute, &R::getSecond}) {
+            parts += describe(part(row.date)) + ";";
+        }
+        EXPECT_EQ(parts, row.parts);
+        EXPECT_EQ(describe(R::dateOnly(row.date)), row.dateOnly);
+        EXPECT_EQ(describe(R::timeOnly(row.date)), row.timeOnly);
+    }
+}
+
+TEST(Dates, EachUnitAddsAndCountsItself) {
+    using Add = QUODate (*)(const QUODate&, const QUORationalNumber&);
+    using Difference = QUORationalNumber (*)(const QUODate&, const QUODate&);
+    struct Case {
+        std::string_view unit;
+        Add add;
+        Difference difference;
+        std::int32_t count;
+        std::string_view end;
+    };
+    // Each unit adds a count of its own, so that a unit mistaken for another gives another date.
+    const std::vector<Case> cases = {
+        {"years", &R::addYears, &R::differenceInYears, 1, "2025-01-31 10:20:30"},
+        {"months", &R::addMonths, &R::differenceInMonths, 1, "2024-02-29 10:20:30"},
+        {"days", &R::addDays, &R::differenceInDays, 30, "2024-03-01 10:20:30"},
+        {"hours", &R::addHours, &R::differenceInHours, 14, "2024-02-01 00:20:30"},
+        {"minutes", &R::addMinutes, &R::differenceInMinutes, 40, "2024-01-31 11:00:30"},
+        {"seconds", &R::addSeconds, &R::differenceInSeconds, -31, "2024-01-31 10:19:59"},
+    };
+    const QUODate start = at({2024, 1, 31}, 10, 20, 30);
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.unit);
+        const QUODate end = row.add(start, QUORationalNumber(row.count));
+        EXPECT_EQ(describe(end), row.end);
+        EXPECT_EQ(describe(row.difference(start, end)), std::to_string(row.count));
+        EXPECT_EQ(describe(row.difference(end, start)), std::to_string(-row.count));
+        EXPECT_EQ(describe(row.add(start, flagged("1 N"))), "none N");
+        EXPECT_EQ(describe(row.difference(start, QUODate::undeterminedDate)), "0 GS");
+    }
 }
 
 }  // namespace
