@@ -1,6 +1,9 @@
 #include "host/command_line.h"
 
+#include <algorithm>
 #include <array>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include <CLI/CLI.hpp>
@@ -11,18 +14,40 @@ namespace {
 
 constexpr const char* kSummary = "Checks, enriches and prints the income-surplus annex (EÜR, data type E77, 2025).";
 
-constexpr const char* kFooter = R"(FILE may be - for standard input. Options may stand anywhere.
+struct SettingSyntax {
+    const char* key;
+    const char* value;
+    /// Lines after the first begin with a line break.
+    const char* description;
+};
 
-Settings:
-  test.datum=YYYYMMDDhhmmss     the moment that counts as now; needs --test-case
-  log.detail=true               log every rule; needs --log-level 0
-  druck.vorlage=FILE            a print template in place of the plug-in's own
-  hersteller.id=NUMBER          the id of the sender's software manufacturer
-  hersteller.pk=NUMBER          the manufacturer who may ask for the notification "PK"
-  hersteller.freigabe1=NUMBER   a manufacturer who is spared the release-date checks
-  hersteller.freigabe2=NUMBER   a second one
+constexpr auto kSettings = std::to_array<SettingSyntax>({
+    {"test.datum", "YYYYMMDDhhmmss",
+     "the moment that the checks take as now; needs --test-case\nthe printout is dated the day it is printed"},
+    {"log.detail", "true", "log every rule; needs --log-level 0"},
+    {"druck.vorlage", "FILE", "a print template in place of the plug-in's own"},
+    {"hersteller.id", "NUMBER", "the id of the sender's software manufacturer"},
+    {"hersteller.pk", "NUMBER", "the manufacturer who may ask for the notification \"PK\""},
+    {"hersteller.freigabe1", "NUMBER", "a manufacturer who is spared the release-date checks"},
+    {"hersteller.freigabe2", "NUMBER", "a second one"},
+});
 
-Exit status: 0 accepted (hints allowed), 1 errors found, 2 anything else.)";
+std::string makeFooter() {
+    constexpr std::size_t kDescriptionColumn = 32;
+    std::string footer = "FILE may be - for standard input. Options may stand anywhere.\n\nSettings:\n";
+    for (const SettingSyntax& setting : kSettings) {
+        std::string line = std::string("  ") + setting.key + "=" + setting.value;
+        line.resize(kDescriptionColumn, ' ');
+        for (const char* character = setting.description; *character != '\0'; ++character) {
+            line += *character;
+            if (*character == '\n') {
+                line.append(kDescriptionColumn, ' ');
+            }
+        }
+        footer += line + "\n";
+    }
+    return footer + "\nExit status: 0 accepted (hints allowed), 1 errors found, 2 anything else.";
+}
 
 struct ActionSyntax {
     Action action;
@@ -40,13 +65,64 @@ constexpr auto kActions = std::to_array<ActionSyntax>({
     {Action::Info, "info", nullptr, "Show the plug-in's versions, services and processing information"},
 });
 
+bool isLeapYear(int year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+/// Fourteen digits that name a moment of the calendar: YYYYMMDDhhmmss.
+bool isMoment(std::string_view text) {
+    constexpr std::size_t kLength = 14;
+    if (text.size() != kLength || !std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; })) {
+        return false;
+    }
+    const auto number = [text](std::size_t start, std::size_t length) {
+        int value = 0;
+        for (const char digit : text.substr(start, length)) {
+            value = 10 * value + (digit - '0');
+        }
+        return value;
+    };
+    constexpr std::array kDaysInMonth{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const int year = number(0, 4);
+    const int month = number(4, 2);
+    const int day = number(6, 2);
+    if (month < 1 || month > 12 || day < 1) {
+        return false;
+    }
+    const int lastDay = kDaysInMonth.at(static_cast<std::size_t>(month - 1)) + (month == 2 && isLeapYear(year) ? 1 : 0);
+    return day <= lastDay && number(8, 2) < 24 && number(10, 2) < 60 && number(12, 2) < 60;
+}
+
+std::string knownSettings() {
+    std::string keys;
+    for (const SettingSyntax& setting : kSettings) {
+        keys += (keys.empty() ? "" : ", ") + std::string(setting.key);
+    }
+    return keys;
+}
+
+/// A mistyped key would otherwise be ignored, and a malformed date be refused by the plug-in in terms of its parser.
+void checkSetting(const std::string& key, const std::string& value) {
+    if (!std::ranges::any_of(kSettings, [&key](const SettingSyntax& setting) { return key == setting.key; })) {
+        throw CLI::ValidationError("--set", "unknown setting " + key + "; the settings are " + knownSettings());
+    }
+    // Empty, the setting names no moment at all.
+    if (key == "test.datum" && !value.empty() && !isMoment(value)) {
+        throw CLI::ValidationError("--set",
+                                   "test.datum must be a date and time of day as YYYYMMDDhhmmss, not " + value);
+    }
+}
+
 void assignSettings(const std::vector<std::string>& assignments, Command& command) {
     for (const std::string& assignment : assignments) {
         const std::size_t equals = assignment.find('=');
         if (equals == 0 || equals == std::string::npos) {
             throw CLI::ValidationError("--set", "expected KEY=VALUE, not " + assignment);
         }
-        command.settings.set(assignment.substr(0, equals), assignment.substr(equals + 1));
+        std::string key = assignment.substr(0, equals);
+        std::string value = assignment.substr(equals + 1);
+        checkSetting(key, value);
+        command.settings.set(std::move(key), std::move(value));
     }
     command.submission.herstellerId = command.settings.getString("hersteller.id").value_or("");
 }
@@ -100,7 +176,7 @@ void addAction(CLI::App& app, const ActionSyntax& syntax, Command& command) {
 Command parseCommandLine(std::span<const char* const> arguments) {
     Command command;
     CLI::App app(kSummary, "teskhost");
-    app.require_subcommand(1)->footer(kFooter);
+    app.require_subcommand(1)->footer(makeFooter());
     addOptions(app, command);
     for (const ActionSyntax& syntax : kActions) {
         addAction(app, syntax, command);

@@ -13,10 +13,6 @@ namespace {
 
 thread_local IHostLogger* currentLogger = nullptr;
 
-IHostLogger* getLogger() {
-    return currentLogger;
-}
-
 IEinstellungen* getSettings(IPluginContext& context) {
     return &dynamic_cast<HostContext&>(context).getSettings();
 }
@@ -35,6 +31,10 @@ LogScope::~LogScope() {
     currentLogger = outer_;
 }
 
+IHostLogger* currentLog() {
+    return currentLogger;
+}
+
 }  // namespace tesk::host
 
 namespace tesk::plugin2::iface {
@@ -46,7 +46,7 @@ FactoryFunc getFactoryFuncById(ComponentId id) {
         case ComponentId::FileSystemObject:
             return reinterpret_cast<FactoryFunc>(ComponentCreator<IFileSystemObject>{host::createFileSystemObject});
         case ComponentId::Logger:
-            return reinterpret_cast<FactoryFunc>(LoggerCreator{host::getLogger});
+            return reinterpret_cast<FactoryFunc>(LoggerCreator{host::currentLog});
         default:
             return nullptr;
     }

@@ -32,4 +32,7 @@ private:
     plugin2::iface::IHostLogger* outer_;
 };
 
+/// The host's log on this thread; null outside any scope.
+plugin2::iface::IHostLogger* currentLog();
+
 }  // namespace tesk::host

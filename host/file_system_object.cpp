@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "host/components.h"
 #include "host/files.h"
 #include "util/tesk_exception.h"
 
@@ -25,7 +26,11 @@ bool FileSystemObject::remove() {
 std::optional<std::string> FileSystemObject::readFile() const {
     try {
         return host::readFile(path_);
-    } catch (const exception::TeskException&) {
+    } catch (const exception::TeskException& error) {
+        // The interface has no room for the reason, so the log keeps it.
+        if (plugin2::iface::IHostLogger* const log = currentLog()) {
+            log->log(plugin2::iface::LogLevel::Error, path_ + ": " + error.getMessage());
+        }
         return std::nullopt;
     }
 }

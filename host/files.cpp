@@ -1,6 +1,8 @@
 #include "host/files.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <system_error>
 
 #include <fcntl.h>
@@ -25,15 +27,36 @@ constexpr std::size_t kLeastReadSize = 4096;
                                    "cannot read the input: " + std::generic_category().message(error));
 }
 
+[[noreturn]] void failForLength() {
+    throw exception::TeskException(TESK_GLOBAL_DATENSATZ_ZU_GROSS, "cannot read the input: it holds more than "
+                                                                       + std::to_string(kReadLimit >> 20) + " MiB");
+}
+
+/// Twice as long, but no longer than needed to tell that the input passes the limit. A string of its own rather than a
+/// resize, which could round the capacity up to twice the limit.
+std::string enlarged(const std::string& content) {
+    const std::size_t doubled = 2 * content.size();
+    std::string larger(doubled >= kReadLimit ? kReadLimit + 1 : doubled, '\0');
+    std::copy(content.begin(), content.end(), larger.begin());
+    return larger;
+}
+
 std::string readToEnd(int descriptor) {
     struct stat status {};
     const auto expected = ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) ? status.st_size : 0;
-    // With room to spare, the read that finds the end of a regular file needs no larger buffer.
-    std::string content(static_cast<std::size_t>(expected) + kLeastReadSize, '\0');
+    if (static_cast<std::uintmax_t>(expected) > kReadLimit) {
+        failForLength();
+    }
+    // With room to spare, the read that finds the end of a regular file needs no larger buffer. One byte beyond the
+    // limit is enough to tell that an input is too long.
+    std::string content(std::min(static_cast<std::size_t>(expected) + kLeastReadSize, kReadLimit + 1), '\0');
     std::size_t size = 0;
     while (true) {
+        if (size > kReadLimit) {
+            failForLength();
+        }
         if (size == content.size()) {
-            content.resize(2 * size);
+            content = enlarged(content);
         }
         const ssize_t count = ::read(descriptor, content.data() + size, content.size() - size);
         if (count == 0) {

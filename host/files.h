@@ -2,6 +2,7 @@
 // The functions share nothing, so any thread may call them.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -24,6 +25,10 @@ private:
     int descriptor_;
 };
 
+/// More than any real submission or print template holds: 500 partners make 17 MB.
+inline constexpr std::size_t kReadLimit = std::size_t{256} << 20;
+
+/// Reads no further than `kReadLimit`; a longer input is refused.
 std::string readFile(const std::filesystem::path& path);
 std::string readStandardInput();
 

@@ -57,7 +57,10 @@ std::string modulePath(const void* address) {
 FileStatus fileStatus(const std::string& path) {
     struct stat attributes {};
     if (stat(path.c_str(), &attributes) == 0) {
-        return S_ISDIR(attributes.st_mode) ? FileStatus::Directory : FileStatus::File;
+        if (S_ISDIR(attributes.st_mode)) {
+            return FileStatus::Directory;
+        }
+        return S_ISREG(attributes.st_mode) ? FileStatus::File : FileStatus::Other;
     }
     switch (const int error = errno) {
         case ENOENT:

@@ -9,7 +9,8 @@ namespace tesk::util::platform {
 
 inline constexpr char kPathSeparator = '/';
 
-enum class FileStatus { Missing = 0, File = 2, Directory = 3 };
+/// `Other` is what exists and is neither a regular file nor a directory: a device, a pipe or a socket.
+enum class FileStatus { Missing = 0, Other = 1, File = 2, Directory = 3 };
 
 struct LocalTime {
     int year;

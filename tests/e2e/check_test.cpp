@@ -79,6 +79,35 @@ TEST_F(Check, EndsAnythingElseWithOneMessage) {
     }
 }
 
+TEST_F(Check, RefusesAnUnknownSettingAndATestDateOfAnotherForm) {
+    const std::string form = "test.datum must be a date and time of day as YYYYMMDDhhmmss, not ";
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"test.datum=xyz", form + "xyz"},
+        {"test.datum=2025010112000", form + "2025010112000"},
+        {"test.datum=202501011200000", form + "202501011200000"},
+        {"test.datum=2025-01-01T1200", form + "2025-01-01T1200"},
+        {"test.datum=20251301120000", form + "20251301120000"},
+        {"test.datum=20250229120000", form + "20250229120000"},
+        {"test.datum=20250431120000", form + "20250431120000"},
+        {"test.datum=20250101240000", form + "20250101240000"},
+        {"test.datum=20250101126000", form + "20250101126000"},
+        {"test.datum=20250101120060", form + "20250101120060"},
+        {"druck.vorlag=own.xml",
+         "unknown setting druck.vorlag; the settings are test.datum, log.detail, druck.vorlage, "
+         "hersteller.id, hersteller.pk, hersteller.freigabe1, hersteller.freigabe2"},
+    };
+    for (const auto& [setting, reason] : cases) {
+        const Finished check = run("teskhost check --test-case --set " + setting + " $EXAMPLES/minimal.xml");
+        EXPECT_EQ(check.status, 2) << setting;
+        EXPECT_THAT(check.err, HasSubstr("TESK_GLOBAL_UNGUELTIGER_PARAMETER (610001222): --set: " + reason)) << setting;
+    }
+    const Finished known =
+        run("teskhost check --test-case $EXAMPLES/minimal.xml --set test.datum=20280229235959 --set log.detail=true "
+            "--set druck.vorlage= --set hersteller.id=1 --set hersteller.pk=1 --set hersteller.freigabe1=1 "
+            "--set hersteller.freigabe2=2");
+    EXPECT_EQ(known.status, 0) << known.err;
+}
+
 TEST_F(Check, TakesATestDateForATestCaseAndLogsOnRequest) {
     const Finished check =
         run("teskhost check --test-case --log-level 2 --set test.datum=20260301120000 $EXAMPLES/minimal.xml");

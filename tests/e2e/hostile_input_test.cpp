@@ -46,6 +46,16 @@ TEST_F(HostileInput, IsRefusedWhereItWouldMultiplyOrGoUnchecked) {
     }
 }
 
+TEST_F(HostileInput, IsReadNoFurtherThanAnySubmissionGoes) {
+    ASSERT_EQ(run("truncate -s 257M big.xml").status, 0);
+    for (const std::string arguments : {"big.xml", "/dev/zero", "- </dev/zero"}) {
+        const Finished check = run("teskhost check " + arguments);
+        EXPECT_EQ(check.status, 2) << arguments;
+        EXPECT_THAT(check.err, HasSubstr("(610001026): cannot read the input: it holds more than 256 MiB"))
+            << arguments;
+    }
+}
+
 TEST_F(HostileInput, WithAFewLongPathsDrawsOrdinaryFindings) {
     save("in.xml", withDeepLeaves("a", 10));
     EXPECT_EQ(run("teskhost check in.xml").status, 1);

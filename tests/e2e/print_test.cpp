@@ -216,6 +216,25 @@ TEST_F(Print, TakesAnExternalTemplateAsAFileOrAsText) {
               "\f");
 }
 
+TEST_F(Print, RefusesATemplateSettingThatNamesNoReadableFile) {
+    ASSERT_EQ(run("truncate -s 257M big.xml").status, 0);
+    const std::string neither = "\" ist weder eine lesbare Datei noch eine Druckvorlage";
+    const std::pair<std::string, std::string> cases[] = {
+        {"missing.xml", "\"missing.xml" + neither},
+        {".", "\"." + neither},
+        {"/dev/zero", "\"/dev/zero" + neither},
+        {"big.xml", "big.xml: cannot read the input: it holds more than 256 MiB"},
+    };
+    for (const auto& [setting, reason] : cases) {
+        const Finished printed =
+            run("teskhost print --set druck.vorlage=" + setting + " --pdf out.pdf $EXAMPLES/minimal.xml");
+        EXPECT_EQ(printed.status, 2) << setting;
+        EXPECT_THAT(printed.err, AllOf(HasSubstr("(610501002)"), HasSubstr(reason))) << setting;
+        EXPECT_FALSE(exists("out.pdf")) << setting;
+    }
+    EXPECT_THAT(print("--set druck.vorlage= $EXAMPLES/minimal.xml"), HasSubstr("Steuerberatung"));
+}
+
 TEST_F(Print, RefusesABadTemplateAndWritesNothing) {
     std::string deep;
     std::string doubling = "<globalevariablen>";

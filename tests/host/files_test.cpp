@@ -3,6 +3,7 @@
 #include <csignal>
 #include <iterator>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
@@ -32,6 +33,18 @@ private:
     rlimit before_{};
     sighandler_t handler_;
 };
+
+TEST(ReadFile, TakesAsMuchAsTheLimitAndNoMore) {
+    const ScratchDirectory directory;
+    replaceFile(directory / "file", "");
+    fs::resize_file(directory / "file", kReadLimit);
+    EXPECT_EQ(readFile(directory / "file").size(), kReadLimit);
+
+    fs::resize_file(directory / "file", kReadLimit + 1);
+    EXPECT_THAT([&directory] { return readFile(directory / "file"); },
+                testing::Throws<TeskException>(
+                    testing::Property(&TeskException::getErrorCode, TESK_GLOBAL_DATENSATZ_ZU_GROSS)));
+}
 
 TEST(ReplaceFile, KeepsPermissionsAndLinks) {
     const ScratchDirectory directory;

@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "util/tesk_exception.h"
 
@@ -108,8 +109,12 @@ protected:
 TEST_F(FileStatusTest, TellsFilesFromDirectoriesAndNothing) {
     const FilePath file = directory / std::string(250, 'f');
     std::ofstream(file.systemPath()) << "x";
+    const FilePath pipe = directory / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.systemPath().c_str(), 0600), 0);
     EXPECT_EQ(getFileStatus(directory), FileStatus::Directory);
     EXPECT_EQ(getFileStatus(file), FileStatus::File);
+    EXPECT_EQ(getFileStatus(pipe), FileStatus::Other);
+    EXPECT_EQ(getFileStatus(FilePath("/dev/zero")), FileStatus::Other);
     for (const FilePath& path : {directory / "missing", file / "below", file + "-is-too-long", FilePath()}) {
         EXPECT_FALSE(fileExists(path)) << path;
     }

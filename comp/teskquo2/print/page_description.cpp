@@ -1,6 +1,7 @@
 #include "comp/teskquo2/print/page_description.h"
 
 #include <optional>
+#include <utility>
 
 #include "comp/teskquo2/host_logger.h"
 #include "comp/teskquo2/host_settings.h"
@@ -47,10 +48,16 @@ std::optional<std::string> readTemplateFile(IPluginContext& context, std::string
 
 }  // namespace
 
-std::string PrintUtils::getPageDescription(IPluginContext& context, tesk_e77_2025::Resource embedded) {
+std::optional<std::string> PrintUtils::getPageDescription(IPluginContext& context, tesk_e77_2025::Resource embedded) {
     std::string text = readTemplateSetting(context);
     if (!text.empty() && !util::utf8str::contains(text, "<?xml")) {
-        text = readTemplateFile(context, text).value_or(text);
+        std::optional<std::string> content = readTemplateFile(context, text);
+        if (!content) {
+            logLine(LogLevel::Error, "Die in den Einstellungen uebergebene Druckvorlage \"", text,
+                    "\" ist weder eine lesbare Datei noch eine Druckvorlage");
+            return std::nullopt;
+        }
+        text = std::move(*content);
     }
     if (text.empty()) {
         return util::uncompress(embedded.compressed, embedded.inflatedSize).text;

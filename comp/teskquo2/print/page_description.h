@@ -2,6 +2,7 @@
 // Nothing is kept between calls; any thread may call it.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "form/resources.h"
@@ -10,9 +11,11 @@
 namespace tesk::quo2 {
 
 struct PrintUtils {
-    /// A setting that is neither XML nor the path of a readable file is handed on as it is, for the engine to refuse.
-    /// Throws `TeskException` for a path that may not be examined.
-    static std::string getPageDescription(plugin2::iface::IPluginContext& context, tesk_e77_2025::Resource embedded);
+    /// Null, after an error line that names it, for a setting that is neither XML nor the path of a readable regular
+    /// file: printing with any other template than the one asked for would mislead. An empty setting asks for the
+    /// plug-in's own. Throws `TeskException` for a path that may not be examined.
+    static std::optional<std::string> getPageDescription(plugin2::iface::IPluginContext& context,
+                                                         tesk_e77_2025::Resource embedded);
 };
 
 }  // namespace tesk::quo2

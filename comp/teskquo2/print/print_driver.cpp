@@ -1,6 +1,8 @@
 #include "comp/teskquo2/print/print_driver.h"
 
 #include <exception>
+#include <optional>
+#include <string>
 
 #include "comp/teskquo2/failure.h"
 #include "comp/teskquo2/print/page_description.h"
@@ -62,8 +64,12 @@ TeskErrorCode createPdfs(const PrintJob& job, const print2::ObjectFactory& facto
 
 TeskErrorCode printSubmission(const PrintJob& job) {
     return guarded([&job] {
-        const std::string templateText = PrintUtils::getPageDescription(job.context, job.embeddedTemplate);
-        return createPdfs(job, makePrintClassFactory(), templateText);
+        const std::optional<std::string> templateText =
+            PrintUtils::getPageDescription(job.context, job.embeddedTemplate);
+        if (!templateText) {
+            return TESK_PRINT_DRUCKVORLAGE_NICHT_GEFUNDEN;
+        }
+        return createPdfs(job, makePrintClassFactory(), *templateText);
     });
 }
 

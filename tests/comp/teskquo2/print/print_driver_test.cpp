@@ -82,15 +82,27 @@ TEST_F(PrintDriverTest, LetsNoExceptionReachTheHost) {
     std::filesystem::remove(loop);
 }
 
-TEST_F(PrintDriverTest, HandsOnATemplateSettingThatIsXmlOrNamesNoFile) {
+TEST_F(PrintDriverTest, HandsOnATemplateSettingThatIsXmlAndTakesTheOwnForAnEmptyOne) {
     submit({"A"});
-    for (const std::string setting : {" <?xml version='1.0'?><teskprint/>", "no/such/file.xml"}) {
-        forgetReports();
-        host.settings["druck.vorlage"] = setting;
-        EXPECT_EQ(print(), TESK_OK);
-        EXPECT_EQ(usedTemplate, setting);
-        EXPECT_THAT(host.lines.front(), testing::EndsWith("getPageDescription  Externe Druckvorlage verwendet"));
-    }
+    const std::string xml = " <?xml version='1.0'?><teskprint/>";
+    host.settings["druck.vorlage"] = xml;
+    EXPECT_EQ(print(), TESK_OK);
+    EXPECT_EQ(usedTemplate, xml);
+    EXPECT_THAT(host.lines.front(), testing::EndsWith("getPageDescription  Externe Druckvorlage verwendet"));
+
+    forgetReports();
+    host.settings["druck.vorlage"] = "";
+    EXPECT_EQ(print(), TESK_OK);
+    EXPECT_EQ(usedTemplate.size(), tesk_e77_2025::printTemplate().inflatedSize);
+}
+
+TEST_F(PrintDriverTest, PrintsNothingForATemplateSettingThatNamesNoFile) {
+    submit({"A"});
+    host.settings["druck.vorlage"] = "no/such/file.xml";
+    EXPECT_EQ(print(), TESK_PRINT_DRUCKVORLAGE_NICHT_GEFUNDEN);
+    EXPECT_TRUE(fileNames.empty());
+    EXPECT_THAT(host.lines, ElementsAre("4 Die in den Einstellungen uebergebene Druckvorlage \"no/such/file.xml\" ist "
+                                        "weder eine lesbare Datei noch eine Druckvorlage"));
 }
 
 }  // namespace
