@@ -263,5 +263,14 @@ TEST_F(Print, RefusesAFileThatCannotBeCreated) {
     EXPECT_FALSE(exists("missing"));
 }
 
+TEST_F(Print, IsNotHinderedByADraftThatAKilledPrintLeftAndLeavesNone) {
+    save("in.xml", minimalSubmission());
+    // The process keeps the shell's id, which is what once named the draft.
+    const Finished printed = run("sh -c 'touch .teskhost-$$.tmp && exec teskhost print --pdf out.pdf in.xml'");
+    EXPECT_EQ(printed.status, 0) << printed.err;
+    EXPECT_THAT(load("out.pdf"), testing::StartsWith("%PDF-"));
+    EXPECT_THAT(run("LC_ALL=C ls -A").out, testing::MatchesRegex("\\.teskhost-[0-9]+\\.tmp\nin\\.xml\nout\\.pdf\n"));
+}
+
 }  // namespace
 }  // namespace tesk::e2e
