@@ -174,4 +174,20 @@ void replaceFile(const fs::path& path, std::string_view content) {
     }
 }
 
+bool canReplace(const fs::path& path) {
+    std::error_code error;
+    const fs::file_status existing = fs::status(path, error);
+    if (!fs::exists(existing)) {
+        return Draft(path).isOpen();
+    }
+    if (::access(path.c_str(), W_OK) != 0) {
+        return false;
+    }
+    if (!fs::is_regular_file(existing)) {
+        return true;
+    }
+    const fs::path target = fs::canonical(path, error);
+    return !error && Draft(target).isOpen();
+}
+
 }  // namespace tesk::host

@@ -31,4 +31,9 @@ std::string readStandardInput();
 /// a link is followed, and a device or pipe is simply written to.
 void replaceFile(const std::filesystem::path& path, std::string_view content);
 
+/// Whether `replaceFile` could write `path`, as far as that can be known without writing it: the file, if there is one,
+/// is writable, and the draft that replaces a regular file or makes a new one can be made in its folder. Leaves no
+/// trace.
+bool canReplace(const std::filesystem::path& path);
+
 }  // namespace tesk::host
