@@ -190,4 +190,9 @@ bool canReplace(const fs::path& path) {
     return !error && Draft(target).isOpen();
 }
 
+bool isSameFile(const fs::path& one, const fs::path& other) {
+    std::error_code error;
+    return fs::equivalent(one, other, error);
+}
+
 }  // namespace tesk::host

@@ -36,4 +36,7 @@ void replaceFile(const std::filesystem::path& path, std::string_view content);
 /// trace.
 bool canReplace(const std::filesystem::path& path);
 
+/// Whether both paths lead to one and the same file, through any links. A path that leads to no file is not the same.
+bool isSameFile(const std::filesystem::path& one, const std::filesystem::path& other);
+
 }  // namespace tesk::host

@@ -265,6 +265,18 @@ TEST_F(Print, RefusesAFileThatCannotBeCreated) {
     EXPECT_FALSE(exists("missing"));
 }
 
+TEST_F(Print, RefusesToReplaceTheSubmissionByWhicheverPathItIsNamed) {
+    for (const char* pdf : {"in.xml", "./in.xml", "symbolic.xml", "hard.xml"}) {
+        save("in.xml", minimalSubmission());
+        ASSERT_EQ(run("rm -f symbolic.xml hard.xml && ln -s in.xml symbolic.xml && ln in.xml hard.xml").status, 0);
+        const Finished printed = run(concat("teskhost print --pdf ", pdf, " in.xml"));
+        EXPECT_EQ(printed.status, 2) << pdf;
+        EXPECT_THAT(printed.err, AllOf(HasSubstr("(610001222)"),
+                                       HasSubstr(concat("the PDF file ", pdf, " is the submission in.xml"))));
+        EXPECT_TRUE(load("in.xml") == minimalSubmission()) << pdf << " has been replaced";
+    }
+}
+
 TEST_F(Print, IsNotHinderedByADraftThatAKilledPrintLeftAndLeavesNone) {
     save("in.xml", minimalSubmission());
     // The process keeps the shell's id, which is what once named the draft.
