@@ -12,7 +12,9 @@ namespace tesk::host {
 using plugin2::iface::AccessMode;
 
 bool FileSystemObject::access(AccessMode mode) const {
-    return ::access(path_.c_str(), mode == AccessMode::Write ? W_OK : F_OK) == 0;
+    // Writing replaces a regular file by a draft from its folder, so the file's own permission is not enough.
+    const bool exists = ::access(path_.c_str(), F_OK) == 0;
+    return mode == AccessMode::Write ? exists && canReplace(path_) : exists;
 }
 
 bool FileSystemObject::create() {

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
+#include <optional>
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,6 +23,8 @@ namespace {
 
 constexpr mode_t kNewFilePermissions = 0666;
 constexpr std::size_t kLeastReadSize = 4096;
+/// Each attempt takes a new name, so only a folder full of drafts could use them all up.
+constexpr int kDraftAttempts = 100;
 
 [[noreturn]] void failToRead() {
     const int error = errno;
@@ -80,27 +85,77 @@ std::error_code writeInPlace(const fs::path& path, std::string_view content) {
     return file.isOpen() ? writeAll(file.get(), content) : lastError();
 }
 
+/// A name that no other draft is likely to have, so that one which a killed run left behind is never in the way.
+std::string makeDraftName() {
+    std::uint64_t random = 0;
+    if (::getrandom(&random, sizeof random, 0) != static_cast<ssize_t>(sizeof random)) {
+        random = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    }
+    constexpr std::string_view kDigits = "0123456789abcdef";
+    std::string name = ".teskhost-";
+    for (int shift = 60; shift >= 0; shift -= 4) {
+        name += kDigits[(random >> shift) & 0xF];
+    }
+    return name + ".tmp";
+}
+
+/// A new file beside the target, in the same folder so that renaming it onto the target is atomic. It is removed
+/// again unless it has been renamed.
+class Draft {
+public:
+    /// After a failure `errno` tells why.
+    explicit Draft(const fs::path& target) {
+        for (int attempt = 0; attempt < kDraftAttempts; ++attempt) {
+            path_ = target.parent_path() / makeDraftName();
+            file_.emplace(path_, O_WRONLY | O_CREAT | O_EXCL);
+            if (file_->isOpen() || errno != EEXIST) {
+                return;
+            }
+        }
+    }
+    Draft(const Draft&) = delete;
+    Draft& operator=(const Draft&) = delete;
+    ~Draft() {
+        if (isOpen() && !renamed_) {
+            ::unlink(path_.c_str());
+        }
+    }
+
+    bool isOpen() const { return file_ && file_->isOpen(); }
+    int get() const { return file_->get(); }
+    const fs::path& path() const { return path_; }
+
+    std::error_code renameOnto(const fs::path& target) {
+        if (::rename(path_.c_str(), target.c_str()) != 0) {
+            return lastError();
+        }
+        renamed_ = true;
+        return {};
+    }
+
+private:
+    fs::path path_;
+    std::optional<OpenFile> file_;
+    bool renamed_ = false;
+};
+
 /// Writes a new file beside the target and renames it, which either happens whole or not at all.
 std::error_code writeAndRename(const fs::path& target, const fs::file_status& existing, std::string_view content) {
-    const fs::path draft = target.parent_path() / (".teskhost-" + std::to_string(::gettid()) + ".tmp");
-    const OpenFile file(draft, O_WRONLY | O_CREAT | O_EXCL);
-    if (!file.isOpen()) {
+    Draft draft(target);
+    if (!draft.isOpen()) {
         return lastError();
     }
     std::error_code error;
     if (fs::exists(existing)) {
-        fs::permissions(draft, existing.permissions(), error);
+        fs::permissions(draft.path(), existing.permissions(), error);
     }
     if (!error) {
-        error = writeAll(file.get(), content);
+        error = writeAll(draft.get(), content);
     }
-    if (!error && (::fsync(file.get()) != 0 || ::rename(draft.c_str(), target.c_str()) != 0)) {
+    if (!error && ::fsync(draft.get()) != 0) {
         error = lastError();
     }
-    if (error) {
-        ::unlink(draft.c_str());
-    }
-    return error;
+    return error ? error : draft.renameOnto(target);
 }
 
 }  // namespace
@@ -139,6 +194,27 @@ void replaceFile(const fs::path& path, std::string_view content) {
     if (error) {
         throw exception::TeskException(TESK_IO_FEHLER, "cannot write " + path.string() + ": " + error.message());
     }
+}
+
+bool canReplace(const fs::path& path) {
+    std::error_code error;
+    const fs::file_status existing = fs::status(path, error);
+    if (!fs::exists(existing)) {
+        return Draft(path).isOpen();
+    }
+    if (::access(path.c_str(), W_OK) != 0) {
+        return false;
+    }
+    if (!fs::is_regular_file(existing)) {
+        return true;
+    }
+    const fs::path target = fs::canonical(path, error);
+    return !error && Draft(target).isOpen();
+}
+
+bool isSameFile(const fs::path& one, const fs::path& other) {
+    std::error_code error;
+    return fs::equivalent(one, other, error);
 }
 
 }  // namespace tesk::host

@@ -36,4 +36,12 @@ std::string readStandardInput();
 /// a link is followed, and a device or pipe is simply written to.
 void replaceFile(const std::filesystem::path& path, std::string_view content);
 
+/// Whether `replaceFile` could write `path`, as far as that can be known without writing it: the file, if there is one,
+/// is writable, and the draft that replaces a regular file or makes a new one can be made in its folder. Leaves no
+/// trace.
+bool canReplace(const std::filesystem::path& path);
+
+/// Whether both paths lead to one and the same file, through any links. A path that leads to no file is not the same.
+bool isSameFile(const std::filesystem::path& one, const std::filesystem::path& other);
+
 }  // namespace tesk::host

@@ -34,6 +34,15 @@ std::string silentReason(TeskErrorCode code) {
                : "the plug-in gave no reason; a lower --log-level may show one";
 }
 
+/// Printing replaces the PDF file, so it must not be the submission that is read, by whichever path it is named.
+void refuseToPrintOverTheSubmission(const Command& command) {
+    const std::string pdf = command.submission.pdfName.value_or("");
+    if (command.action == Action::Print && command.path != "-" && isSameFile(pdf, command.path)) {
+        throw TeskException(TESK_GLOBAL_UNGUELTIGER_PARAMETER, "the PDF file " + pdf + " is the submission "
+                                                                   + command.path + ", which printing would replace");
+    }
+}
+
 class Run {
 public:
     explicit Run(const Command& command)
@@ -99,6 +108,7 @@ private:
             out_.write(command_.helpText);
             return TESK_OK;
         }
+        refuseToPrintOverTheSubmission(command_);
         xerces_.emplace();
         plugin_.emplace(command_.pluginPath.empty() ? defaultPluginPath() : std::filesystem::path(command_.pluginPath));
         if (takesSubmission(command_.action)) {

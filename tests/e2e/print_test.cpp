@@ -2,6 +2,8 @@
 #include <set>
 #include <vector>
 
+#include <unistd.h>
+
 #include "form/meta_tesk_e77_2025.h"
 #include "form/resources.h"
 #include "host/files.h"
@@ -281,6 +283,46 @@ TEST_F(Print, RefusesAFileThatCannotBeCreated) {
     EXPECT_THAT(printed.err, AllOf(HasSubstr("(610501004)"),
                                    HasSubstr("PDF-Datei fuer Ausdruck kann nicht angelegt werden: missing/out.pdf")));
     EXPECT_FALSE(exists("missing"));
+}
+
+TEST_F(Print, RefusesToReplaceTheSubmissionByWhicheverPathItIsNamed) {
+    for (const char* pdf : {"in.xml", "./in.xml", "symbolic.xml", "hard.xml"}) {
+        save("in.xml", minimalSubmission());
+        ASSERT_EQ(run("rm -f symbolic.xml hard.xml && ln -s in.xml symbolic.xml && ln in.xml hard.xml").status, 0);
+        const Finished printed = run(concat("teskhost print --pdf ", pdf, " in.xml"));
+        EXPECT_EQ(printed.status, 2) << pdf;
+        EXPECT_THAT(printed.err, AllOf(HasSubstr("(610001222)"),
+                                       HasSubstr(concat("the PDF file ", pdf, " is the submission in.xml"))));
+        EXPECT_TRUE(load("in.xml") == minimalSubmission()) << pdf << " has been replaced";
+    }
+}
+
+TEST_F(Print, IsNotHinderedByADraftThatAKilledPrintLeftAndLeavesNone) {
+    save("in.xml", minimalSubmission());
+    // The process keeps the shell's id, which is what once named the draft.
+    const Finished printed = run("sh -c 'touch .teskhost-$$.tmp && exec teskhost print --pdf out.pdf in.xml'");
+    EXPECT_EQ(printed.status, 0) << printed.err;
+    EXPECT_THAT(load("out.pdf"), testing::StartsWith("%PDF-"));
+    EXPECT_THAT(run("LC_ALL=C ls -A").out, testing::MatchesRegex("\\.teskhost-[0-9]+\\.tmp\nin\\.xml\nout\\.pdf\n"));
+}
+
+TEST_F(Print, RefusesAWritableFileInAFolderThatTakesNoDraftBeforePrinting) {
+    // Not even root can make a file in a process's folder, whose files it may write.
+    std::vector<std::string> pdfs = {"/proc/self/comm"};
+    if (::geteuid() != 0) {
+        ASSERT_EQ(run("mkdir locked && touch locked/out.pdf && chmod a-w locked").status, 0);
+        pdfs.emplace_back("locked/out.pdf");
+    }
+    save("in.xml", minimalSubmission());
+    for (const std::string& pdf : pdfs) {
+        const Finished printed = run("teskhost print --pdf " + pdf + " in.xml");
+        EXPECT_EQ(printed.status, 2) << pdf;
+        EXPECT_EQ(printed.err,
+                  "teskhost: in.xml: TESK_PRINT_UNGUELTIGER_DATEI_PFAD (610501004): "
+                  "PDF-Datei fuer Ausdruck kann nicht beschrieben werden: "
+                      + pdf + "\n");
+    }
+    run("chmod -f u+w locked");
 }
 
 }  // namespace

@@ -72,5 +72,23 @@ TEST(ReplaceFile, LeavesNoTraceOfAFailure) {
     EXPECT_EQ(std::distance(fs::directory_iterator(directory.path()), {}), 1);
 }
 
+TEST(CanReplace, AsksWhatTheWriteWillNeedAndLeavesNoTrace) {
+    const ScratchDirectory directory;
+    replaceFile(directory / "file", "content");
+    const std::pair<fs::path, bool> cases[] = {
+        {directory / "new", true},
+        {directory / "file", true},
+        {"/dev/null", true},
+        {directory / "missing" / "new", false},
+        {directory / "file" / "new", false},
+        // A writable file in a folder where not even root may make the draft.
+        {"/proc/self/comm", false},
+    };
+    for (const auto& [path, expected] : cases) {
+        EXPECT_EQ(canReplace(path), expected) << path;
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(directory.path()), {}), 1);
+}
+
 }  // namespace
 }  // namespace tesk::host
