@@ -2,8 +2,11 @@
 
 #include <array>
 
+#include <zlib.h>
+
 #include "rulesruntime/meta/ergebnis_facade.h"
 #include "rulesruntime/meta/meta_datenart.h"
+#include "rulesruntime/meta/table_cache.h"
 #include "rulesruntime/text_functions.h"
 #include "rulesruntime/validation_command.h"
 #include "rulesruntime/validator_intern.h"
@@ -17,6 +20,9 @@ constexpr std::array<std::string_view, 1> kCategories = {"Size"};
 constexpr std::array<std::string_view, 2> kSizes = {"small", "large"};
 constexpr FormatParameterSatz kKind =
     EnumerationFormatSatz{.werte = kCodes, .kategorien = kCategories, .kategorieWerte = kSizes, .sValue = "2"};
+constexpr std::array<std::string_view, 1> kPlaceCategories = {"Ort.Land"};
+constexpr FormatParameterSatz kPlace =
+    TabellenEnumerationFormatSatz{.tabellenName = "Orte", .wertSpalte = "Ort", .kategorieSpalten = kPlaceCategories};
 constexpr FormatParameterSatz kAmount = ZahlFormatSatz{.nullErlaubt = true, .nachkommastellen = 2};
 constexpr FormatParameterSatz kSigned =
     ZahlFormatSatz{.minusErlaubt = true, .nullErlaubt = true, .nachkommastellen = 2};
@@ -27,15 +33,20 @@ constexpr FormatParameterSatz kRange = DatumBereichFormatSatz{.pattern = "dd.MM.
 
 constexpr MetaDatenartBeschreibung kBeschreibung{.datenart = "Ledger", .vz = 2025, .startJahr = 2025};
 
-constexpr auto kContainer = std::to_array<MetaContainerSatz>({
-    {.pfadName = "/Main"},
-    {.pfadName = "/Main/Row", .maxIndex = 99},
-    {.pfadName = "/A", .maxIndex = 999, .indexFields = "Key"},
-    {.pfadName = "/A/Data"},
-    {.pfadName = "/B", .maxIndex = 999, .indexFields = "Key"},
-    {.pfadName = "/Opt", .maxIndex = 5, .indexFields = "Sort"},
-    {.pfadName = "/Usb", .maxUsb = 9},
-});
+constexpr auto containers(std::string_view usbIndexFeld) {
+    return std::to_array<MetaContainerSatz>({
+        {.pfadName = "/Main"},
+        {.pfadName = "/Main/Row", .maxIndex = 99},
+        {.pfadName = "/A", .maxIndex = 999, .indexFields = "Key"},
+        {.pfadName = "/A/Data"},
+        {.pfadName = "/B", .maxIndex = 999, .indexFields = "Key"},
+        {.pfadName = "/Opt", .maxIndex = 5, .indexFields = "Sort"},
+        {.pfadName = "/Usb", .maxUsb = 9, .usbIndexFeld = usbIndexFeld},
+    });
+}
+
+constexpr auto kContainer = containers("");
+constexpr auto kKeyedContainer = containers("/Usb/No");
 
 constexpr auto kFelder = std::to_array<MetaFeldSatz>({
     {"Name", "/Main/Name", &kText},
@@ -55,7 +66,22 @@ constexpr auto kFelder = std::to_array<MetaFeldSatz>({
     {.uniqueName = "Sort", .pfadName = "/Opt/Sort", .format = &kKind, .indexField = true},
     {"Note", "/Opt/Note", &kText},
     {"Part", "/Usb/Part", &kAmount},
+    {"No", "/Usb/No", &kKey},
+    {"Place", "/Main/Place", &kPlace},
 });
+
+const ITableCache& tables() {
+    static const std::string csv = "Ort;Ort.Land\nM;BY\nK;NW\nD;NW\n";
+    static const std::vector<unsigned char> data = [] {
+        uLongf size = compressBound(csv.size());
+        std::vector<unsigned char> compressed(size);
+        compress(compressed.data(), &size, reinterpret_cast<const unsigned char*>(csv.data()), csv.size());
+        compressed.resize(size);
+        return compressed;
+    }();
+    static const ITableCache cache(std::array{CompressedTable{"Orte", csv.size(), data}});
+    return cache;
+}
 
 RtExternalIdentifier parseOccurrence(std::string_view text) {
     const auto words = splitByChar(text, ' ');
@@ -107,7 +133,12 @@ private:
 }  // namespace
 
 const IMetaDataValidierung& meta() {
-    static const MetaDatenartVZApp instance(kBeschreibung, kFelder, kContainer);
+    static const MetaDatenartVZApp instance(kBeschreibung, kFelder, kContainer, &tables());
+    return instance.getValidierung();
+}
+
+const IMetaDataValidierung& keyedMeta() {
+    static const MetaDatenartVZApp instance(kBeschreibung, kFelder, kKeyedContainer, &tables());
     return instance.getValidierung();
 }
 
@@ -127,7 +158,7 @@ Lines Validation::run(const std::function<void(MainValidatorController&)>& rules
         daten.addWert(parseOccurrence(occurrence), text);
     }
     ErgebnisFacade results;
-    ValidationCommand(LambdaRules(rules), parameters, meta(), logger).validate(daten, conditions, results);
+    ValidationCommand(LambdaRules(rules), parameters, *form, logger).validate(daten, conditions, results);
     Lines findings;
     texts.clear();
     for (const ErgebnisFacade::Finding& finding : results.getFindings()) {

@@ -16,10 +16,13 @@
 
 namespace vestrarules_54_0::ledger {
 
-/// /Main: Name, Kind, Day, Until, Period, Total and 99 rows of Label, Amount, Price and Span.
+/// /Main: Name, Kind, Day, Until, Period, Total, Place and 99 rows of Label, Amount, Price and Span.
 /// /A and /B: instances keyed by the numbers KeyA and KeyB, with the fields Data/Value and Other.
-/// /Opt: instances keyed by Sort, which has a default, with a Note. /Usb: Part, in up to 9 deliveries.
+/// /Opt: instances keyed by Sort, which has a default, with a Note. /Usb: Part and No, in up to 9 deliveries.
+/// Place is a town from a table, in the category of its state ("BY" for M, "NW" for K and D).
 const IMetaDataValidierung& meta();
+/// The same form, whose deliveries are told apart by the number in No rather than by their index.
+const IMetaDataValidierung& keyedMeta();
 
 /// A reference in its text form, such as "Amount@-2@1@1-99@1".
 FieldRef ref(std::string_view text);
@@ -35,6 +38,7 @@ struct Validation {
     RecordingLogger logger;
     /// The message of each finding of the last run.
     Lines texts;
+    const IMetaDataValidierung* form = &meta();
 
     /// Answers each finding as its number and occurrence.
     Lines run(const std::function<void(MainValidatorController&)>& rules = [](MainValidatorController&) {});

@@ -1,6 +1,12 @@
+#include <functional>
+#include <stdexcept>
+#include <tuple>
+#include <vector>
+
 #include <gmock/gmock.h>
 
 #include "rulesruntime/formal/date_time.h"
+#include "rulesruntime/formal/datum_bereich.h"
 #include "tests/rulesruntime/ledger.h"
 #include "tests/rulesruntime/values/flagged_date.h"
 #include "tests/rulesruntime/values/flagged_number.h"
@@ -105,6 +111,68 @@ TEST(Dates, EachUnitAddsAndCountsItself) {
         EXPECT_EQ(describe(row.add(start, flagged("1 N"))), "none N");
         EXPECT_EQ(describe(row.difference(start, QUODate::undeterminedDate)), "0 GS");
     }
+}
+
+TEST(Dates, OpenPartsBecomeTheBoundsOfTheirPeriod) {
+    using Answer = std::function<std::string(const RuntimeController&)>;
+    const auto asBound = [](std::string_view reference, bool asStart) -> Answer {
+        return [reference, asStart](const RuntimeController& controller) {
+            return describe(
+                controller.dateOfFieldWithPattern(createIdentifier(ref(reference), {}), asStart, "dd.MM.yyyy"));
+        };
+    };
+    const auto rangeBound = [](std::string_view reference, auto bound) -> Answer {
+        return [reference, bound](const RuntimeController& controller) {
+            return describe((controller.*bound)(createIdentifier(ref(reference), {})));
+        };
+    };
+    const auto period = [](std::string_view start, std::string_view end, std::string_view pattern) -> Answer {
+        return [=](const RuntimeController&) {
+            try {
+                return describe(R::datesAndFormatsToDateRange({{start, pattern}, {end, pattern}}, 2025));
+            } catch (const std::invalid_argument& error) {
+                return std::string(error.what());
+            }
+        };
+    };
+    const std::vector<std::tuple<std::string_view, Answer, std::string_view>> cases = {
+        {"known date as start", asBound("Label@-2@1@1@1", true), "2025-08-15 00:00:00"},
+        {"known date as end", asBound("Label@-2@1@1@1", false), "2025-08-15 00:00:00"},
+        {"open day and month as start", asBound("Label@-2@1@2@1", true), "2025-01-01 00:00:00"},
+        {"open day and month as end", asBound("Label@-2@1@2@1", false), "2025-12-31 00:00:00"},
+        {"open day as end of a leap February", asBound("Label@-2@1@3@1", false), "2024-02-29 00:00:00"},
+        {"open year", asBound("Label@-2@1@4@1", true), "none N"},
+        {"text that does not fit", asBound("Label@-2@1@5@1", true), "1970-01-01 00:00:00"},
+        {"empty field", asBound("Label@-2@1@6@1", true), "none U"},
+        {"rejected field", asBound("Total@-2@1@1", false), "none N"},
+        {"start of a period", rangeBound("Span@-2@1@1@1", &R::getRangeStart), "2025-01-01 00:00:00"},
+        {"end of a period", rangeBound("Span@-2@1@1@1", &R::getRangeEnd), "2025-01-31 00:00:00"},
+        {"start of an empty period", rangeBound("Span@-2@1@2@1", &R::getRangeStart), "none U"},
+        {"end of a rejected period", rangeBound("Span@-2@1@3@1", &R::getRangeEnd), "none N"},
+        {"start of no period field", rangeBound("Day@-2@1@1", &R::getRangeStart), "none"},
+        {"period of two dates", period("15.08.2025", "31.08.2025", "dd.MM.yyyy"),
+         "2025-08-15 00:00:00 to 2025-08-31 00:00:00"},
+        {"period of a month", period("02.2024", "02.2024", "MM.yyyy"), "2024-02-01 00:00:00 to 2024-02-29 00:00:00"},
+        {"period of the tax year", period("01.03.", "31.03.", "dd.MM."), "2025-03-01 00:00:00 to 2025-03-31 00:00:00"},
+        {"period whose start is no date", period("32.01.2025", "31.01.2025", "dd.MM.yyyy"),
+         "RuntimeController::datesAndFormatsToDateRange(): start"},
+        {"period whose end is no date", period("01.02.2025", "31.02.2025", "dd.MM.yyyy"),
+         "RuntimeController::datesAndFormatsToDateRange(): end"},
+    };
+    Validation{{{"/Main/Row/Label 1 1 1", "15.08.2025"},
+                {"/Main/Row/Label 1 2 1", "00.00.2025"},
+                {"/Main/Row/Label 1 3 1", "00.02.2024"},
+                {"/Main/Row/Label 1 4 1", "15.08.0000"},
+                {"/Main/Row/Label 1 5 1", "Mitte August"},
+                {"/Main/Total 1 1", "x"},
+                {"/Main/Day 1 1", "01.02.2025"},
+                {"/Main/Row/Span 1 1 1", "01.01.2025-31.01.2025"},
+                {"/Main/Row/Span 1 3 1", "31.01.2025-01.01.2025"}}}
+        .run([&](const RuntimeController& controller) {
+            for (const auto& [name, answer, expected] : cases) {
+                EXPECT_EQ(answer(controller), expected) << name;
+            }
+        });
 }
 
 }  // namespace

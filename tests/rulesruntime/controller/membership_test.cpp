@@ -1,3 +1,6 @@
+#include <tuple>
+#include <vector>
+
 #include <gmock/gmock.h>
 
 #include "tests/rulesruntime/ledger.h"
@@ -38,6 +41,52 @@ TEST(Membership, ATextIsTestedAgainstAPredefinedType) {
         EXPECT_EQ(controller.isInvalidPredefined({}, ref("Name@-2@1@1"), "BIC"), True);
         EXPECT_EQ(controller.isInvalidPredefined({}, ref("Label@-2@1@1@1"), "BIC"), False);
     });
+}
+
+TEST(Membership, AValueIsInACategoryOnlyByTheTableOfItsField) {
+    const std::vector<QUOString> nw{QUOString("NW")};
+    const std::vector<QUOString> by{QUOString("BY")};
+    const std::vector<QUOString> open{QUOString::undeterminedString};
+    const std::vector<QUOString> absent{QUOString::notExistentString};
+    const std::vector<QUOString> large{QUOString("large")};
+    const std::vector<std::tuple<std::string_view, std::vector<FieldRef>, std::vector<QUOString>, RuleResult>> cases = {
+        {"in the category", refs({"Place@-2@1@1"}), nw, True},
+        {"in another category", refs({"Place@-2@1@1"}), by, False},
+        {"only the first reference counts", refs({"Name@-2@1@1", "Place@-2@1@1"}), nw, False},
+        {"an open category", refs({"Place@-2@1@1"}), open, False},
+        {"a category that does not exist", refs({"Place@-2@1@1"}), absent, False},
+        {"an empty field", refs({"Place@-2@2@1"}), nw, False},
+        {"a list that is no table", refs({"Kind@-2@1@1"}), large, False},
+        {"a field that is no list", refs({"Name@-2@1@1"}), nw, False},
+        {"no reference", refs({}), nw, False},
+    };
+    Validation{{{"/Main/Place 1 1", "K"}, {"/Main/Kind 1 1", "2"}, {"/Main/Name 1 1", "NW"}}}.run(
+        [&](auto& controller) {
+            for (const auto& [name, references, categories, expected] : cases) {
+                EXPECT_EQ(controller.isValueInCategories({}, references, categories), expected) << name;
+            }
+        });
+}
+
+TEST(Membership, DeliveriesMustBeToldApartByTheirIndexFields) {
+    const std::vector<std::tuple<std::string_view, const IMetaDataValidierung*, std::string_view, bool>> cases = {
+        {"numbered by their index", &meta(), "4", true},
+        {"two numbers", &keyedMeta(), "5", true},
+        {"one number twice", &keyedMeta(), "4", false},
+    };
+    for (const auto& [name, form, second, expected] : cases) {
+        SCOPED_TRACE(name);
+        Validation validation{{{"/Usb/No 1 1 d3", "4"}, {"/Usb/No 1 1 d5", std::string(second)}}};
+        validation.form = form;
+        validation.logger.detail = true;
+        validation.run([&](auto& controller) { EXPECT_EQ(controller.checkUsbIndexFields(), expected); });
+        const auto reason = testing::HasSubstr("da nicht alle USB Index Felder korrekt angegeben sind.");
+        if (expected) {
+            EXPECT_THAT(validation.logger.lines, testing::Not(testing::Contains(reason)));
+        } else {
+            EXPECT_THAT(validation.logger.lines, testing::Contains(reason));
+        }
+    }
 }
 
 }  // namespace

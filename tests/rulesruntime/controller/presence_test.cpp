@@ -8,20 +8,21 @@ namespace {
 TEST(Presence, AnswersInThreeValues) {
     struct Case {
         std::vector<FieldRef> references;
-        /// Any given, all given, all empty, any empty, partly given, several given: True, Undetermined or False.
+        /// Any given, all given, all empty, any empty, partly given, several given, not exactly one given: True,
+        /// Undetermined or False.
         std::string_view answers;
     };
     const std::vector<Case> cases = {
-        {refs({}), "FTUFFF"},
-        {refs({"Name@-2@1@1"}), "TTFFFF"},
-        {refs({"Day@-2@1@1"}), "FFUUFF"},
-        {refs({"Total@-2@1@1"}), "FFFFFF"},
-        {refs({"Name@-2@1@1", "Day@-2@1@1"}), "TFFUUF"},
-        {refs({"Name@-2@1@1", "Total@-2@1@1"}), "TFFFFF"},
-        {refs({"Label@-2@1@1-99@1"}), "TFFUUT"},
-        {refs({"Label@-2@1@2-3@1"}), "TTFFFT"},
-        {refs({"Price@-2@1@1-99@1"}), "FFUUFF"},
-        {refs({"Value@-2@1-999@1@1"}), "TFFUUF"},
+        {refs({}), "FTUFFFU"},
+        {refs({"Name@-2@1@1"}), "TTFFFFF"},
+        {refs({"Day@-2@1@1"}), "FFUUFFU"},
+        {refs({"Total@-2@1@1"}), "FFFFFFF"},
+        {refs({"Name@-2@1@1", "Day@-2@1@1"}), "TFFUUFF"},
+        {refs({"Name@-2@1@1", "Total@-2@1@1"}), "TFFFFFF"},
+        {refs({"Label@-2@1@1-99@1"}), "TFFUUTT"},
+        {refs({"Label@-2@1@2-3@1"}), "TTFFFTT"},
+        {refs({"Price@-2@1@1-99@1"}), "FFUUFFU"},
+        {refs({"Value@-2@1-999@1@1"}), "TFFUUFF"},
     };
     Validation{{{"/Main/Name 1 1", "a"},
                 {"/Main/Total 1 1", "x"},
@@ -33,7 +34,7 @@ TEST(Presence, AnswersInThreeValues) {
             for (const Case& c : cases) {
                 std::string answers;
                 for (const auto test : {&R::isAnyGiven, &R::areAllGiven, &R::areAllEmpty, &R::isAnyEmpty,
-                                        &R::isPartlyGiven, &R::areSeveralGiven}) {
+                                        &R::isPartlyGiven, &R::areSeveralGiven, &R::isNotExactlyOneGiven}) {
                     answers +=
                         std::string_view("TUF").at(static_cast<std::size_t>((controller.*test)({}, c.references)));
                 }

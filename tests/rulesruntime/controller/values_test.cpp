@@ -140,5 +140,27 @@ TEST(Values, AValueIsGivenEmptyOrNeither) {
     }
 }
 
+TEST(Values, AFieldReadsAsTextAndAsNumber) {
+    struct Case {
+        std::string_view reference;
+        std::string_view text;
+        std::string_view cents;
+    };
+    const std::vector<Case> cases = {
+        {"Amount@-2@1@1@1", "'2,55'", "255"}, {"Total@-2@1@1", "'-1,50'", "-150"}, {"Amount@-2@1@2@1", "'' U", "0 GE"},
+        {"Total@-2@2@1", "'' U", "0 GSE"},    {"Price@-2@1@1@1", "'' N", "0 NE"},
+    };
+    Validation{{{"/Main/Row/Amount 1 1 1", "2,55"}, {"/Main/Total 1 1", "-1,50"}, {"/Main/Row/Price 1 1 1", "x"}}}.run(
+        [&](auto& controller) {
+            for (const Case& row : cases) {
+                SCOPED_TRACE(row.reference);
+                const FieldRef reference = ref(row.reference);
+                EXPECT_EQ(describe(controller.getString({}, reference)), row.text);
+                EXPECT_EQ(cents(controller.getNumber({}, reference)), row.cents);
+                EXPECT_EQ(cents(controller.getNumber(createIdentifier(reference, {}))), row.cents);
+            }
+        });
+}
+
 }  // namespace
 }  // namespace vestrarules_54_0::ledger
