@@ -159,8 +159,10 @@ TeskErrorCode readBlock(IPluginContext& context, const XmlResultSet& source, con
 TeskErrorCode readNutzdaten(IPluginContext& context, IProcessingData& data, const IXMLReader* reader) {
     const ScopedTrace trace(LogLevel::Info, "tesk::quo2::readNutzdaten");
     logLine(LogLevel::Info, "Lese DatenTeil...");
+    // No submission has a document type; one with an external identifier would be passed on to the tax office.
     const XmlResultSet envelope =
-        util::xml::readXmlResultSet(data.getInputXml(), envelopeQuery(), {.expectedEncoding = "UTF-8"});
+        util::xml::readXmlResultSet(data.getInputXml(), envelopeQuery(),
+                                    {.expectedEncoding = "UTF-8", .documentType = util::xml::DocumentType::Refused});
     if (envelope.hasError()) {
         return fail(TESK_IO_PARSE_FEHLER, "Fehler beim Lesen der XML-Daten: ", envelope.getErrorMessage());
     }

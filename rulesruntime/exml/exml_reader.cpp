@@ -26,6 +26,8 @@ void parse(std::string_view text, bool wrapInNutzdaten, EXMLNutzdatenHandler& ha
     source.addBuffer(text);
     source.addBuffer(wrapInNutzdaten ? "</Nutzdaten>" : "");
 
+    // No payload has a document type; one with an external identifier would be passed on to the tax office.
+    xml::refuseDocumentType(text);
     const auto parser = xml::makeGuardedParser(text);
     handler.listenTo(*parser);
     parser->parse(source);

@@ -23,6 +23,9 @@ std::string withDeepLeaves(const std::string& group, int leaves) {
 }
 
 TEST_F(HostileInput, IsRefusedWhereItWouldMultiplyOrGoUnchecked) {
+    const std::string kDocumentType =
+        R"(Fehler beim Lesen der XML-Daten: Fehler beim Einlesen der XML-Daten: Deklaration des Dokumenttyps "Vestra" )"
+        "nicht zulaessig";
     const std::string longDefault = "<!DOCTYPE Vestra [<!ATTLIST a b CDATA '" + std::string(1000, 'x') + "'>]><Vestra ";
     std::string differentNames;
     for (int number = 0; number <= 250'000; ++number) {
@@ -32,7 +35,14 @@ TEST_F(HostileInput, IsRefusedWhereItWouldMultiplyOrGoUnchecked) {
         {withDeepLeaves(std::string(2000, 'a'), 10), "Pfade der Elemente sind zu lang"},
         {withDeepLeaves("a", 1000), "Pfade der Elemente sind zu lang"},
         {minimalSubmission({{"<EUER>", "<EUER>" + differentNames}}), "zu viele verschiedene Elemente"},
-        {minimalSubmission({{"<Vestra ", longDefault}}), "Attribut mit mehr als 256 Zeichen"},
+        {minimalSubmission({{"<Vestra ", longDefault}}), kDocumentType},
+        {minimalSubmission({{"<Vestra ", "<!DOCTYPE Vestra SYSTEM 'http://example.invalid/v.dtd'><Vestra "}}),
+         kDocumentType},
+        {minimalSubmission({{"<Vestra ", "<!DOCTYPE Vestra PUBLIC '-//V//DTD V//DE' 'v.dtd'>\n<Vestra "}}),
+         kDocumentType},
+        {minimalSubmission({{"<E77 ", "<!DOCTYPE E77><E77 "}}), "Fehler beim Lesen der XML-Daten: "},
+        {minimalSubmission({{"<TransferHeader", "\xE4<TransferHeader"}}),
+         R"(in Zeile 4 Spalte 3. Nachricht: "Das Byte 0xE4 beginnt kein gueltiges UTF-8-Zeichen. Gelesen wird nur UTF-8")"},
         {minimalSubmission({{"</DatenTeil>", "</DatenTeil><DatenTeil><Nutzdatenblock/></DatenTeil>"}}),
          "Mehrere DatenTeil"},
         {minimalSubmission({{"</E77>", "</E77><E77 version='2025'/>"}}), "Fehler beim Parsen des eXMLs"},

@@ -5,6 +5,7 @@
 #include <xercesc/util/XMLUni.hpp>
 
 #include "util/text.h"
+#include "util/utf8.h"
 #include "util/xml/xml_transcoder.h"
 
 namespace tesk::util::xml {
@@ -37,7 +38,43 @@ bool mayHaveManyAttributes(std::string_view text) {
     return position != std::string_view::npos;
 }
 
+/// What follows the comments, processing instructions and white space at the start of the text.
+std::string_view skipMiscellany(std::string_view text) {
+    text = utf8str::trimLeft(text.substr(text.starts_with(utf8::kByteOrderMark) ? utf8::kByteOrderMark.size() : 0));
+    for (;;) {
+        std::size_t end = std::string_view::npos;
+        if (text.starts_with("<!--")) {
+            end = text.find("-->", 4);
+            end += end != std::string_view::npos ? 3 : 0;
+        } else if (text.starts_with("<?")) {
+            end = text.find("?>", 2);
+            end += end != std::string_view::npos ? 2 : 0;
+        } else {
+            return text;
+        }
+        if (end == std::string_view::npos) {
+            return {};
+        }
+        text = utf8str::trimLeft(text.substr(end));
+    }
+}
+
+[[noreturn]] void throwRefusal(const std::string& reason) {
+    throw XmlReaderHandlerException("Fehler beim Einlesen der XML-Daten: " + reason);
+}
+
 }  // namespace
+
+// A declaration can stand only in the prolog, after the XML declaration, comments and processing instructions.
+void refuseDocumentType(std::string_view text) {
+    constexpr std::string_view kKeyword = "<!DOCTYPE";
+    text = skipMiscellany(text);
+    if (text.starts_with(kKeyword)) {
+        text = utf8str::trimLeft(text.substr(kKeyword.size()));
+        throwRefusal("Deklaration des Dokumenttyps \"" + std::string(text.substr(0, text.find_first_of(" \t\r\n[>")))
+                     + "\" nicht zulaessig");
+    }
+}
 
 std::unique_ptr<xercesc::SAX2XMLReader> makeGuardedParser(std::string_view text) {
     std::unique_ptr<xercesc::SAX2XMLReader> parser(xercesc::XMLReaderFactory::createXMLReader());
@@ -101,7 +138,7 @@ void GuardedHandler::checkNamespaces(std::size_t namespacesInScope) {
 }
 
 void GuardedHandler::refuse(const std::string& reason) {
-    throw XmlReaderHandlerException("Fehler beim Einlesen der XML-Daten: " + reason);
+    throwRefusal(reason);
 }
 
 // An entity can name a local file, or expand to gigabytes.

@@ -22,6 +22,13 @@ public:
 /// The fastest namespace-aware, non-validating parser that is safe for `text`. It does not begin to parse.
 [[nodiscard]] std::unique_ptr<xercesc::SAX2XMLReader> makeGuardedParser(std::string_view text);
 
+/// Whether a document may have a document type declaration, whose entities and defaults are then guarded.
+enum class DocumentType { Guarded = 0, Refused = 1 };
+
+/// Throws XmlReaderHandlerException if the prolog of `text` has a document type declaration. It is found in the text,
+/// because the parser reports one only if it has a subset or an external identifier.
+void refuseDocumentType(std::string_view text);
+
 /// Guards the DTD by itself. A subclass counts the open elements and namespaces and has their numbers checked.
 class GuardedHandler : public xercesc::DefaultHandler {
 public:

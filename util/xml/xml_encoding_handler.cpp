@@ -15,6 +15,11 @@ std::string comparableName(std::string_view encoding) {
 
 }  // namespace
 
+std::string wrongEncodingMessage(std::string_view declared, std::string_view expected) {
+    return "Falsches Encoding der XML-Daten: \"" + std::string(declared) + "\". Erwartetes Encoding ist \""
+           + std::string(expected) + '"';
+}
+
 XmlEncodingHandler::XmlEncodingHandler(std::string expectedEncoding, xercesc::XMLTranscoder& transcoder)
     : transcoder_(transcoder), expectedEncoding_(std::move(expectedEncoding)) {}
 
@@ -26,8 +31,7 @@ void XmlEncodingHandler::XMLDecl(const XMLCh* /*version*/, const XMLCh* encoding
     }
     declaredEncoding_ = transcodeToUtf8(encoding, transcoder_);
     if (comparableName(declaredEncoding_) != comparableName(expectedEncoding_)) {
-        throw WrongEncodingException("Falsches Encoding der XML-Daten: \"" + declaredEncoding_
-                                     + "\". Erwartetes Encoding ist \"" + expectedEncoding_ + '"');
+        throw WrongEncodingException(wrongEncodingMessage(declaredEncoding_, expectedEncoding_));
     }
 }
 

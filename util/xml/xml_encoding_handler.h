@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "util/xml/abstract_xml_document_handler.h"
 #include "util/xml/xml_transcoder.h"
@@ -14,6 +15,9 @@ class WrongEncodingException : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+/// Why a document that declares `declared` is not read.
+[[nodiscard]] std::string wrongEncodingMessage(std::string_view declared, std::string_view expected);
 
 class XmlEncodingHandler final : public AbstractXmlDocumentHandler {
 public:

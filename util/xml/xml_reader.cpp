@@ -11,6 +11,7 @@
 
 #include "util/concat.h"
 #include "util/xml/transformation_registry.h"
+#include "util/xml/utf8_input.h"
 #include "util/xml/xml_reader_handler.h"
 #include "util/xml/xml_reader_state.h"
 #include "util/xml/xml_rewriter.h"
@@ -34,16 +35,19 @@ std::string describe(const xercesc::XMLException& error, xercesc::XMLTranscoder&
            + transcodeToUtf8(error.getMessage(), transcoder) + '"';
 }
 
-XmlResultSet parse(XmlReaderState& state, const XPathQuery& root, std::string_view stopPath,
+XmlResultSet parse(XmlReaderState& state, const XPathQuery& root, const XmlReadOptions& options,
                    const RewriteTarget* target) {
     const XmlEncodingHandler& encoding = state.encoding();
     std::optional<XmlRewriter> rewriter;
     std::optional<XmlReaderHandler> handler;
     try {
+        if (options.documentType == DocumentType::Refused) {
+            refuseDocumentType(state.document());
+        }
         if (target != nullptr) {
             rewriter.emplace(state.document(), target->registry, target->output, state.transcoder());
         }
-        handler.emplace(state, root, stopPath, rewriter ? &*rewriter : nullptr).parse();
+        handler.emplace(state, root, options.stopPath, rewriter ? &*rewriter : nullptr).parse();
         if (rewriter) {
             rewriter->finish();
         }
@@ -71,13 +75,18 @@ XmlResultSet read(std::string_view document, const XPathQuery& root, const XmlRe
     // The handle gets the state back only after a success: a parser that has failed cannot go on.
     XmlReaderStateHandle state = options.state != nullptr ? std::exchange(*options.state, nullptr) : nullptr;
     if (!state || !isSameBuffer(state->document(), document)) {
+        if (isUtf8(options.expectedEncoding)) {
+            if (auto refusal = refuseUnlessUtf8(document)) {
+                return std::move(*refusal);
+            }
+        }
         auto transcoder = makeTranscoder("UTF-8");
         if (!transcoder) {
             return {XmlReadError::WrongEncoding, noTranscoderMessage("UTF-8"), false};
         }
         state = std::make_shared<XmlReaderState>(document, options.expectedEncoding, std::move(transcoder));
     }
-    XmlResultSet results = parse(*state, root, options.stopPath, target);
+    XmlResultSet results = parse(*state, root, options, target);
     if (options.state != nullptr && !results.hasError()) {
         *options.state = std::move(state);
     }

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "util/xml/guarded_parser.h"
 #include "util/xml/xml_result_set.h"
 #include "util/xml/xpath_query.h"
 
@@ -22,8 +23,11 @@ struct XmlReadOptions {
     /// The read ends at the start tag of the first element with this path.
     std::string_view stopPath;
     XmlReaderStateHandle* state = nullptr;
-    /// The document is decoded in this encoding, and refused if it declares another.
+    /// The document is decoded in this encoding, and refused if it declares another. If this is UTF-8, the document
+    /// is refused before it is parsed if it is not: at the line and column of the first byte that is no UTF-8.
     std::string_view expectedEncoding;
+    /// A document type declaration fails the read.
+    DocumentType documentType = DocumentType::Guarded;
 };
 
 /// The results view `document`. A failure of the parser is an error code in the results, and so is a document that

@@ -109,10 +109,11 @@ TEST(EXMLReader, KeepsWhatItReadBeforeAParseFailure) {
     EXPECT_THAT(block.logger.lines, ElementsAre(StartsWith("error: ")));
 }
 
-TEST(EXMLReader, RefusesEntitiesAndDeepNesting) {
+TEST(EXMLReader, RefusesDocumentTypesAndDeepNesting) {
+    const std::string kDocumentType = "Deklaration des Dokumenttyps \"E77\" nicht zulaessig";
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"<!DOCTYPE E77 [<!ENTITY e 'boom'>]>" + inRoot("<A>&e;</A>"), "Entitaet"},
-        {" <!DOCTYPE E77 [<!ENTITY e SYSTEM 'file:///etc/hostname'>]>" + inRoot("<A>&e;</A>"), "Entitaet"},
+        {"<!DOCTYPE E77 [<!ENTITY e 'boom'>]>" + inRoot("<A>&e;</A>"), kDocumentType},
+        {" <!DOCTYPE E77 SYSTEM 'file:///etc/hostname'>" + inRoot("<A>1</A>"), kDocumentType},
         {inRoot(nested(256)), "256 Ebenen"}};
     for (const auto& row : cases) {
         EXPECT_THAT([&] { PayloadTargets().read(row.first); }, ThrowsMessage<XMLException>(HasSubstr(row.second)));

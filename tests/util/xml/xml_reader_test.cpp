@@ -151,6 +151,30 @@ TEST_F(XmlReaderTest, ReadsPastAHarmlessDocumentType) {
     EXPECT_THAT(results.getValues(0), ElementsAre("1"));
 }
 
+TEST_F(XmlReaderTest, RefusesADocumentTypeWhereAsked) {
+    const auto read = [](std::string_view document) {
+        return readXmlResultSet(document, XPathQuery("a"), {.documentType = DocumentType::Refused});
+    };
+    for (const char* document : {"<!DOCTYPE a><a/>", "<!DOCTYPE a [<!ATTLIST a d CDATA 'x'>]><a/>",
+                                 "<?xml version='1.0'?>\n<!DOCTYPE a SYSTEM 'http://example.invalid/a.dtd'><a/>",
+                                 "<!-- c --><!DOCTYPE a PUBLIC '-//A//DTD A//EN' 'file:///etc/passwd' []><a/>"}) {
+        const XmlResultSet results = read(document);
+        EXPECT_EQ(results.getErrorCode(), XmlReadError::Handler) << document;
+        EXPECT_EQ(results.getErrorMessage(),
+                  "Fehler beim Einlesen der XML-Daten: Deklaration des Dokumenttyps \"a\" nicht zulaessig")
+            << document;
+    }
+    const std::pair<std::string_view, std::string_view> harmless[] = {
+        {"<!-- <!DOCTYPE a> --><a>1</a>", "1"},
+        {"<a><![CDATA[<!DOCTYPE a>]]>1</a>", "<!DOCTYPE a>1"},
+    };
+    for (const auto& [document, value] : harmless) {
+        const XmlResultSet results = read(document);
+        EXPECT_FALSE(results.hasError()) << document;
+        EXPECT_EQ(results.getValue(0), value) << document;
+    }
+}
+
 TEST_F(XmlReaderTest, RefusesMoreThan256Levels) {
     for (const char* path : {"a", "//a"}) {
         EXPECT_FALSE(readUtf8(repeat("<a>", 256) + repeat("</a>", 256), path).hasError());
