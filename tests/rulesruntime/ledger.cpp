@@ -107,8 +107,12 @@ private:
 }  // namespace
 
 const IMetaDataValidierung& meta() {
+    return datenart().getValidierung();
+}
+
+const IMetaDatenartVZApp& datenart() {
     static const MetaDatenartVZApp instance(kBeschreibung, kFelder, kContainer);
-    return instance.getValidierung();
+    return instance;
 }
 
 FieldRef ref(std::string_view text) {

@@ -11,6 +11,7 @@
 
 #include "rulesruntime/main_validator_controller.h"
 #include "rulesruntime/meta/meta_data_validierung.h"
+#include "rulesruntime/meta/meta_datenart.h"
 #include "rulesruntime/pruef_parameter.h"
 #include "tests/rulesruntime/recording_logger.h"
 
@@ -20,6 +21,8 @@ namespace vestrarules_54_0::ledger {
 /// /A and /B: instances keyed by the numbers KeyA and KeyB, with the fields Data/Value and Other.
 /// /Opt: instances keyed by Sort, which has a default, with a Note. /Usb: Part, in up to 9 deliveries.
 const IMetaDataValidierung& meta();
+/// The data type whose meta data that is.
+const IMetaDatenartVZApp& datenart();
 
 /// A reference in its text form, such as "Amount@-2@1@1-99@1".
 FieldRef ref(std::string_view text);
