@@ -1,68 +1,35 @@
 #include "form/kv_validator_tesk_e77_2025.h"
 
-#include <optional>
-#include <string>
-
 #include "form/meta_tesk_e77_2025.h"
 #include "form/r_tesk_e77_2025.h"
-#include "rulesruntime/exml/ebilanz_daten.h"
-#include "rulesruntime/exml/ebilanz_ergebnis.h"
-#include "rulesruntime/exml/ebilanz_meta.h"
-#include "rulesruntime/validation_command.h"
 
 namespace tesk_e77_2025 {
+namespace {
 
 using namespace vestrarules_54_0;
 
-struct KVValidator_tesk_e77_2025::Parts {
-    Parts() {
-        if (findAnnotation(meta.getBeschreibung().annotations, kEBilanzAnnotation)) {
-            eBilanzMeta.emplace(meta);
-        }
-    }
+std::unique_ptr<const IValidatorIntern> makeRules(const IMetaDatenartVZApp& meta) {
+    return std::make_unique<const R_tesk_e77_2025>(meta);
+}
 
-    const IMetaDatenartVZApp& meta = Meta_tesk_e77_2025::getInstance();
-    R_tesk_e77_2025 rules{meta};
-    /// Only for a data type whose element names the rules spell differently from the host.
-    std::optional<EBilanzMetaDatenartVZApp> eBilanzMeta;
+constexpr RuleSetEntry::Form kForm{
+    .meta = Meta_tesk_e77_2025::getInstance,
+    .makeRules = makeRules,
+    .unexpectedFailure = "Unerwarteter Fehler in Validator_tesk_e77_2025::checkAll(): ",
+    .unknownFailure = "Unbekannte exception in Validator_tesk_e77_2025::checkAll().",
 };
 
-KVValidator_tesk_e77_2025::KVValidator_tesk_e77_2025() noexcept = default;
-KVValidator_tesk_e77_2025::~KVValidator_tesk_e77_2025() = default;
+}  // namespace
 
-const KVValidator_tesk_e77_2025::Parts& KVValidator_tesk_e77_2025::init() const {
-    std::call_once(initFlag_, [this] { parts_ = std::make_unique<const Parts>(); });
-    return *parts_;
-}
+KVValidator_tesk_e77_2025::KVValidator_tesk_e77_2025() noexcept : entry_(kForm) {}
 
 void KVValidator_tesk_e77_2025::checkAll(const IDaten& daten, const ApplicationConditions& conditions,
                                          IErgebnis& ergebnis, const PruefParameter& parameters, ILogger& logger) const {
-    const Parts& parts = init();
-    try {
-        ValidationCommand command(parts.rules, parameters, parts.meta.getValidierung(), logger);
-        if (parts.eBilanzMeta) {
-            EBilanzIdentifierCache cache;
-            EBilanzErgebnis respelledErgebnis(ergebnis, cache);
-            command.validate(EBilanzDaten(daten, cache), {}, respelledErgebnis);
-        } else {
-            command.validate(daten, conditions, ergebnis);
-        }
-    } catch (const std::exception& error) {
-        if (logger.isErrorEnabled()) {
-            logger.error(std::string("Unerwarteter Fehler in Validator_tesk_e77_2025::checkAll(): ") + error.what());
-        }
-        throw;
-    } catch (...) {
-        if (logger.isErrorEnabled()) {
-            logger.error("Unbekannte exception in Validator_tesk_e77_2025::checkAll().");
-        }
-        throw;
-    }
+    entry_.checkAll(daten, conditions, ergebnis, parameters, logger);
 }
 
 const IMetaDatenartVZApp& KVValidator_tesk_e77_2025::getMetaDatenartVZApp() const {
-    const Parts& parts = init();
-    return parts.eBilanzMeta ? *parts.eBilanzMeta : parts.meta;
+    return entry_.getMetaDatenartVZApp();
 }
 
 boost::any KVValidator_tesk_e77_2025::getProperty(std::string_view key) const {

@@ -2,17 +2,14 @@
 // It builds the rule set once, on first use, and keeps nothing of a run, so threads may share it.
 #pragma once
 
-#include <memory>
-#include <mutex>
-
 #include "rulesruntime/kv_validator.h"
+#include "rulesruntime/rule_set_entry.h"
 
 namespace tesk_e77_2025 {
 
 class KVValidator_tesk_e77_2025 final : public vestrarules_54_0::IKVValidator {
 public:
     KVValidator_tesk_e77_2025() noexcept;
-    ~KVValidator_tesk_e77_2025() override;
 
     /// An exception that ends the validation is logged and passes on.
     void checkAll(const vestrarules_54_0::IDaten& daten, const vestrarules_54_0::ApplicationConditions& conditions,
@@ -22,12 +19,7 @@ public:
     boost::any getProperty(std::string_view key) const override;
 
 private:
-    struct Parts;
-
-    const Parts& init() const;
-
-    mutable std::once_flag initFlag_;
-    mutable std::unique_ptr<const Parts> parts_;
+    vestrarules_54_0::RuleSetEntry entry_;
 };
 
 // For callers outside the frame, which has one entry object of its own.

@@ -133,8 +133,12 @@ private:
 }  // namespace
 
 const IMetaDataValidierung& meta() {
+    return datenart().getValidierung();
+}
+
+const IMetaDatenartVZApp& datenart() {
     static const MetaDatenartVZApp instance(kBeschreibung, kFelder, kContainer, &tables());
-    return instance.getValidierung();
+    return instance;
 }
 
 const IMetaDataValidierung& keyedMeta() {

@@ -11,6 +11,7 @@
 
 #include "rulesruntime/main_validator_controller.h"
 #include "rulesruntime/meta/meta_data_validierung.h"
+#include "rulesruntime/meta/meta_datenart.h"
 #include "rulesruntime/pruef_parameter.h"
 #include "tests/rulesruntime/recording_logger.h"
 
@@ -21,6 +22,9 @@ namespace vestrarules_54_0::ledger {
 /// /Opt: instances keyed by Sort, which has a default, with a Note. /Usb: Part and No, in up to 9 deliveries.
 /// Place is a town from a table, in the category of its state ("BY" for M, "NW" for K and D).
 const IMetaDataValidierung& meta();
+/// The data type whose meta data that is.
+const IMetaDatenartVZApp& datenart();
+
 /// The same form, whose deliveries are told apart by the number in No rather than by their index.
 const IMetaDataValidierung& keyedMeta();
 

@@ -1,17 +1,14 @@
 // AVEÜR lines 59 and 86: entries that depend on what the EÜR says. The AVSE has no such rules.
 
+#include "form/rules/families/income_type.h"
 #include "form/rules/sections.h"
 
 namespace tesk_e77_2025::rules::aveuer {
 
 void mainFormLinks(RuleBook& rules) {
     const FieldKey depreciation = E6007360;
-    const FieldKey incomeType = E6000603;
-    rules.section("/AVEUER/Bewegliche_WG/Andere/Einz").error(600083).at(depreciation).global()
-        .when(areAllGiven(depreciation, incomeType) && number(depreciation) < 0_n && isValueNotIn(incomeType, {"1"}))
-        .say("Negative Eingabewerte bei der AfA auf bewegliche Wirtschaftsgüter sind nicht zulässig, sofern bei der "
-             "Zuordnung zur Einkunftsart nicht der Wert 1 (= Einkünfte aus Land- und Forstwirtschaft) angegeben "
-             "wurde.");
+    negativeDepreciation(rules.section("/AVEUER/Bewegliche_WG/Andere/Einz").error(600083).at(depreciation).global(),
+                         depreciation);
 
     // Except in a corporation, disposing of shares calls for a correction of the profit.
     const FieldKey disposals = E6007421;

@@ -3,20 +3,13 @@
 
 #include <array>
 
+#include "form/rules/families/income_type.h"
 #include "form/rules/sections.h"
 
 namespace tesk_e77_2025::rules::euer {
 namespace {
 
 constexpr FieldKey kLegalForm = E6000602;
-constexpr FieldKey kIncomeType = E6000603;
-
-constexpr std::string_view kFarming = "1";
-constexpr std::string_view kTrade = "2";
-
-Condition isNoFarm() {
-    return isValueNotIn(kIncomeType, {kFarming});
-}
 
 void submission(const Section& section) {
     section.error(600044).at(E6000017).global()
@@ -187,13 +180,6 @@ void financialYearOfFarms(const Section& section) {
         .say("Nach der Eintragung beim Ende des Wirtschaftsjahres liegt ein vom Kalenderjahr abweichendes "
              "Wirtschaftsjahr vor. Bei der Gewinnermittlung nach § 4 Absatz 3 EStG können jedoch nur Land- und "
              "Forstwirte ein abweichendes Wirtschaftsjahr haben (§ 4a Absatz 1 Nummer 1 EStG, § 8c EStDV).");
-}
-
-void negativeDepreciation(RuleDraft& rule, FieldKey depreciation) {
-    rule.when(areAllGiven(depreciation, kIncomeType) && number(depreciation) < 0_n && isNoFarm())
-        .say("Negative Eingabewerte bei der AfA auf bewegliche Wirtschaftsgüter sind nicht zulässig, sofern bei der "
-             "Zuordnung zur Einkunftsart nicht der Wert 1 (= Einkünfte aus Land- und Forstwirtschaft) angegeben "
-             "wurde.");
 }
 
 void entriesOfFarms(const Section& section) {
