@@ -9,6 +9,7 @@
 #include <span>
 #include <sstream>
 #include <utility>
+#include <vector>
 
 #include "bench/partnership.h"
 #include "bench/process_timer.h"
@@ -19,18 +20,50 @@ namespace {
 namespace fs = std::filesystem;
 using Command = std::vector<std::string>;
 
-/// The fastest run of each. They take turns, so that a busy moment of the machine hits both.
-std::pair<Cost, Cost> race(const Command& first, const Command& second, int rounds) {
-    std::pair best{measure(first), measure(second)};
-    for (int round = 1; round < rounds; ++round) {
-        best.first = std::ranges::min(best.first, measure(first), {}, &Cost::milliseconds);
-        best.second = std::ranges::min(best.second, measure(second), {}, &Cost::milliseconds);
-    }
-    return best;
+/// What the rounds of one measure gave: each side's median, and the median and range of the ratio of the two runs of a
+/// round. The two commands take turns, so that a busy moment of the machine hits both, and the range shows how busy it
+/// was.
+struct Race {
+    Cost first;
+    Cost second;
+    double ratio;
+    double lowestRatio;
+    double highestRatio;
+    int rounds;
+};
+
+double median(std::vector<double> values) {
+    std::ranges::sort(values);
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 != 0 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-void printRow(const char* what, double value, double against, const char* unit) {
-    std::printf("%-52s %8.1f %s / %6.1f %s = %5.2f times\n", what, value, unit, against, unit, value / against);
+Cost medianCost(const std::vector<Cost>& costs) {
+    std::vector<double> milliseconds;
+    std::vector<double> megabytes;
+    for (const Cost& cost : costs) {
+        milliseconds.push_back(cost.milliseconds);
+        megabytes.push_back(cost.peakMegabytes);
+    }
+    return {median(milliseconds), median(megabytes)};
+}
+
+Race race(const Command& first, const Command& second, int rounds) {
+    std::vector<Cost> firsts;
+    std::vector<Cost> seconds;
+    std::vector<double> ratios;
+    for (int round = 0; round < rounds; ++round) {
+        firsts.push_back(measure(first));
+        seconds.push_back(measure(second));
+        ratios.push_back(firsts.back().milliseconds / seconds.back().milliseconds);
+    }
+    const auto [lowest, highest] = std::ranges::minmax(ratios);
+    return {medianCost(firsts), medianCost(seconds), median(ratios), lowest, highest, rounds};
+}
+
+void printRow(const char* what, double value, double against, const char* unit, const Race& race) {
+    std::printf("%-52s %8.1f %s / %6.1f %s = %5.2f times (%.2f to %.2f in %d rounds)\n", what, value, unit, against,
+                unit, race.ratio, race.lowestRatio, race.highestRatio, race.rounds);
 }
 
 class Benchmark {
@@ -43,9 +76,10 @@ public:
     void run() const {
         againstParser("A small return, against the parser", examples_ / "sole_trader.xml", 100);
         const fs::path large = write("partners", {});
-        const Cost cost = againstParser("500 partners, against the parser", large, 7);
-        printRow("Peak memory at 500 partners, against the file", cost.peakMegabytes,
-                 static_cast<double>(fs::file_size(large)) / 1e6, "MB");
+        const Race partners = againstParser("500 partners, against the parser", large, 7);
+        const double megabytes = static_cast<double>(fs::file_size(large)) / 1e6;
+        std::printf("%-52s %8.1f MB / %6.1f MB = %5.2f times\n", "Peak memory at 500 partners, against the file",
+                    partners.first.peakMegabytes, megabytes, partners.first.peakMegabytes / megabytes);
         tenfold("500 partners against 50", "partners", {});
         tenfold("  with one list of 99 rows", "long_list", {.hasLongList = true});
         tenfold("  with equal keys", "equal_keys", {.hasEqualKeys = true});
@@ -62,17 +96,17 @@ private:
         return file;
     }
 
-    Cost againstParser(const char* what, const fs::path& file, int rounds) const {
-        const auto [ours, parser] = race(check(file), {"SAX2Count", "-v=never", file}, rounds);
-        printRow(what, ours.milliseconds, parser.milliseconds, "ms");
-        return ours;
+    Race againstParser(const char* what, const fs::path& file, int rounds) const {
+        const Race result = race(check(file), {"SAX2Count", "-v=never", file}, rounds);
+        printRow(what, result.first.milliseconds, result.second.milliseconds, "ms", result);
+        return result;
     }
 
     void tenfold(const char* what, const std::string& name, Partnership partnership) const {
         const fs::path many = write(name, partnership);
         partnership.partners /= 10;
-        const auto [large, small] = race(check(many), check(write(name, partnership)), 5);
-        printRow(what, large.milliseconds, small.milliseconds, "ms");
+        const Race result = race(check(many), check(write(name, partnership)), 9);
+        printRow(what, result.first.milliseconds, result.second.milliseconds, "ms", result);
     }
 
     fs::path teskhost_;
